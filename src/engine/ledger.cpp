@@ -1,0 +1,60 @@
+#include "engine/ledger.h"
+
+#include <cmath>
+
+#include "engine/number_text.h"
+
+namespace ks::ledger {
+
+namespace {
+// Stay clear of the edge of the range so that rounding can never push a total beyond it.
+constexpr long double kRangeLimit = 9.2233720368547e14L;
+}  // namespace
+
+std::string badQuotaMessage(int cls) {
+    return "Ungültiger Gewinn bei " + std::string(kQuotaLabels[static_cast<std::size_t>(cls)]) +
+           " !";
+}
+
+Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
+                       const GameState& state, int rowsOnTicket) {
+    Bookable result;
+    long double worstSum = 0;
+    for (int c = 0; c < kPrizeClasses; ++c) {
+        const auto quota = text::readNumber(quotaTexts[static_cast<std::size_t>(c)]);
+        const long double worst =
+            quota ? std::fabs(static_cast<long double>(state.classCounter(c).toDouble() +
+                                                       rowsOnTicket) *
+                              *quota)
+                  : 0;
+        worstSum += worst;
+        if (!quota || worst >= kRangeLimit || worstSum >= kRangeLimit) {
+            result.ok = false;
+            result.badClass = c;
+            return result;
+        }
+        result.quotas[static_cast<std::size_t>(c)] = *quota;
+    }
+    const auto stake = state.ZB.tryTimes(state.A.raw() / Currency::kScale + 1);
+    if (!stake || worstSum + std::fabs(static_cast<long double>(stake->toDouble())) >= kRangeLimit) {
+        result.ok = false;
+        result.badStake = true;
+    }
+    return result;
+}
+
+Booking book(const GameState& state, const std::array<int, kPrizeClasses>& tallies,
+             const std::array<double, kPrizeClasses>& quotas) {
+    Booking b;
+    for (std::size_t c = 0; c < kPrizeClasses; ++c) {
+        const double counter = state.classCounter(static_cast<int>(c)).toDouble();
+        // checkBookable() has made sure that these fit.
+        b.totals[c] = Currency::tryFromDouble(counter * quotas[c]).value_or(Currency{});
+        b.drawWinnings[c] = tallies[c] * quotas[c];
+        b.totalWinnings += b.totals[c];
+        b.drawWinningsSum += b.drawWinnings[c];
+    }
+    return b;
+}
+
+}  // namespace ks::ledger

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+#include "engine/prize_class.h"
+
+namespace ks::ledger {
+
+// The captions of the quota fields, used to name a class in a message.
+inline constexpr std::array<std::string_view, kPrizeClasses> kQuotaLabels{
+    "Drei Richtigen",  "Drei Richtigen + Zusatzzahl", "Vier Richtigen",
+    "Fünf Richtigen", "Fünf Richtigen + Zusatzzahl", "Sechs Richtigen"};
+
+inline constexpr std::array<std::string_view, kPrizeClasses> kDefaultQuotas{
+    "10,00\r\n", "75,00\r\n", "140,00\r\n", "8500,00\r\n", "120000,00\r\n", "1800000,00\r\n"};
+inline constexpr std::string_view kDefaultStake = "1,25\r\n";
+
+inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
+std::string badQuotaMessage(int cls);
+
+// Whether the next draw can be booked: every quota reads as a number and, even if every tip row
+// won a class, the class totals, their sum and the total stake stay within the Currency range.
+struct Bookable {
+    bool ok = true;
+    bool badStake = false;
+    int badClass = kNoPrize;  // the first class that cannot be booked
+    std::array<double, kPrizeClasses> quotas{};
+};
+Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
+                       const GameState& state, int rowsOnTicket);
+
+// Class totals and the winnings of this draw, from the counters, the draw's tallies and quotas.
+struct Booking {
+    std::array<Currency, kPrizeClasses> totals{};
+    std::array<double, kPrizeClasses> drawWinnings{};
+    Currency totalWinnings;
+    double drawWinningsSum = 0;
+};
+Booking book(const GameState& state, const std::array<int, kPrizeClasses>& tallies,
+             const std::array<double, kPrizeClasses>& quotas);
+
+}  // namespace ks::ledger

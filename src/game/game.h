@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/random_source.h"
+#include "game/control_id.h"
+#include "game/control_state.h"
+#include "game/host.h"
+#include "modes/mode_table.h"
+#include "ticket/ticket.h"
+
+namespace ks {
+
+// The presentation model: holds every value the windows show and runs every user command in the
+// order the game defines, with the change handlers of the controls running synchronously inside
+// the write that changes them. Widgets only show it and forward clicks and edits.
+class Game {
+public:
+    Game(Host& host, RandomSource& random, Clock& clock);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void setListener(ChangeListener* listener) { listener_ = listener; }
+
+    const ControlState& control(Id c) const { return controls_[c.value]; }
+    const std::string& text(Id c) const { return control(c).text; }
+    const GameState& state() const { return state_; }
+    // True while a draw runs or a message box is open: no tick may start a draw then.
+    bool busy() const { return drawDepth_ > 0 || messageDepth_ > 0; }
+
+    // A click on a control, as the user makes it: ignored when the control, its window or the
+    // main window (for its controls) is disabled or hidden.
+    void click(Id c);
+    // The user ticks or unticks a check box of the mode area.
+    void toggleCheck(int box);
+    // The user edits the text of an editable box (draw boxes, settings fields, Text8, statistics).
+    void editText(Id c, std::string_view text);
+
+    // The commands behind the clicks, callable directly.
+    void pressKey(int number);
+    void draw();
+    void deleteLastNumber();
+    void deleteAllNumbers();
+    void resetBalance();
+    void resetStatistics();
+    void openSettings();
+    void closeSettings();
+    void openStatistics();
+    void closeStatistics();
+    void chooseManual();  // Option1
+    void chooseAuto();    // Option2
+    void runModeCommand(modes::Command command);
+    void tick();  // Timer1
+
+    // Start-up, quit question and manual.
+    void startupTick();  // Timer2
+    void splashStart();
+    void splashManual();
+    void openManual();
+    void askQuit();
+    void quitYes();
+    void quitNo();
+    void manualNext();
+    void manualPrevious();
+    void manualClose();
+    int manualPage() const;
+
+private:
+    friend class GameTestAccess;
+
+    ControlState& mutableControl(Id c) { return controls_[c.value]; }
+    void setText(Id c, std::string_view text);
+    void setWhole(Id c, std::int64_t value);
+    void setAmount(Id c, Currency value);
+    void setNumber(Id c, double value);
+    void setFore(Id c, ColorRole role);
+    void setBack(Id c, ColorRole role);
+    void setEnabled(Id c, bool enabled);
+    void setVisible(Id c, bool visible);
+    void setChecked(Id c, bool checked);
+    void notify(Id c, Prop p) {
+        if (listener_) listener_->changed(c, p);
+    }
+    void textChanged(Id c);
+    void message(std::string_view text);
+    bool reachable(Id c) const;
+
+    // Change handlers.
+    void ticketChecks();
+    void matchDrawBox(int box);
+    void classStopCheck(int cls);
+
+    // Steps of the draw.
+    bool precheck();
+    bool checkBookable(std::array<double, 6>& quotas);
+    void failDraw(std::string_view text);
+    void drawAttempt();
+    void evaluatePrizeClasses(std::array<int, 6>& tallies);
+    void book(const std::array<double, 6>& quotas, const std::array<int, 6>& tallies);
+    void countStatistics();
+    void showManualPage(int page);
+
+    Host& host_;
+    RandomSource& random_;
+    Clock& clock_;
+    ChangeListener* listener_ = nullptr;
+    GameState state_;
+    std::vector<ControlState> controls_;
+    ticket::Cells cells_{};             // the ticket cells' texts as codes
+    std::array<int, 7> drawn_{};         // the numbers of the last draw attempt
+    int drawDepth_ = 0;
+    int messageDepth_ = 0;
+};
+
+}  // namespace ks

@@ -1,0 +1,44 @@
+// Ticket entry: the keypad, the checks after every change of a cell, and the corrections.
+#include "engine/ledger.h"
+#include "engine/number_text.h"
+#include "game/game.h"
+
+namespace ks {
+
+namespace {
+constexpr std::string_view kDuplicate = "Vorsicht !  Doppelte Zahl";
+constexpr std::int64_t kMaxRows = ticket::kRows;
+}  // namespace
+
+void Game::pressKey(int number) {
+    if (number < 1 || number > 49) return;
+    if (const auto cell = ticket::firstBlankCell(cells_)) setText(id::cell(*cell), ticket::textOf(number));
+}
+
+// One pass after every change of a cell's text.
+void Game::ticketChecks() {
+    // The stake per game, written back in its shortest form. A text that is no amount, or whose
+    // twelvefold would not fit, keeps the stake in force and says so once: the field is rewritten,
+    // so the next pass reads a valid text again.
+    const auto amount = text::readAmount(text(id::Text26));
+    const bool valid = amount && amount->tryTimes(kMaxRows).has_value();
+    if (valid) state_.AZ = *amount;
+    setAmount(id::Text26, state_.AZ);
+
+    state_.ZB = state_.AZ * ticket::pricedRows(cells_);
+    setAmount(id::Label23, state_.ZB);
+    if (!valid) message(ledger::kBadStake);
+
+    ticket::forEachDuplicate(cells_, [this](int, int) { message(kDuplicate); });
+}
+
+void Game::deleteLastNumber() {
+    if (const auto cell = ticket::lastFilledCell(cells_)) setText(id::cell(*cell), ticket::textOf(0));
+}
+
+void Game::deleteAllNumbers() {
+    for (int k = ticket::kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
+    for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+}
+
+}  // namespace ks

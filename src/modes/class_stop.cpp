@@ -1,0 +1,12 @@
+#include "engine/number_text.h"
+#include "modes/mode_table.h"
+
+namespace ks::modes {
+
+bool classStopWanted(std::string_view caption, bool ticked) {
+    if (!ticked) return false;
+    const auto count = text::readNumber(caption);
+    return count && *count > 0;
+}
+
+}  // namespace ks::modes

@@ -1,0 +1,25 @@
+#include "ui/common/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ks::ui {
+
+QtHost::QtHost(std::function<void()> beforeMessage) : beforeMessage_(std::move(beforeMessage)) {}
+
+void QtHost::showMessage(std::string_view text) {
+    if (beforeMessage_) beforeMessage_();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kugelsturm"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("Message"));
+    box.exec();
+}
+
+void QtHost::exitProgram() {
+    // Nothing is saved; every window goes at once and no further event is handled.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace ks::ui
