@@ -15,6 +15,8 @@ inline void advanceWeek(GameState& s) {
 }
 
 // Holds in exactly one draw: the 5200th since the calendar was last at 0.
-inline bool hundredYearsComplete(const GameState& s) { return s.P == 99 && s.Q == kWeeksPerYear; }
+inline bool hundredYearsComplete(const GameState& s) {
+    return s.P == 99 && s.Q == kWeeksPerYear;
+}
 
 }  // namespace ks::calendar

@@ -28,7 +28,9 @@ std::optional<Currency> Currency::tryFromDouble(double value) {
     return Currency(static_cast<std::int64_t>(scaled));
 }
 
-Currency Currency::whole(std::int64_t value) { return orOverflow(tryWhole(value)); }
+Currency Currency::whole(std::int64_t value) {
+    return orOverflow(tryWhole(value));
+}
 
 std::optional<Currency> Currency::tryAdd(Currency other) const {
     std::int64_t raw = 0;
@@ -48,8 +50,14 @@ std::optional<Currency> Currency::tryTimes(std::int64_t factor) const {
     return Currency(raw);
 }
 
-Currency Currency::operator+(Currency other) const { return orOverflow(tryAdd(other)); }
-Currency Currency::operator-(Currency other) const { return orOverflow(trySubtract(other)); }
-Currency Currency::operator*(std::int64_t factor) const { return orOverflow(tryTimes(factor)); }
+Currency Currency::operator+(Currency other) const {
+    return orOverflow(tryAdd(other));
+}
+Currency Currency::operator-(Currency other) const {
+    return orOverflow(trySubtract(other));
+}
+Currency Currency::operator*(std::int64_t factor) const {
+    return orOverflow(tryTimes(factor));
+}
 
 }  // namespace ks

@@ -17,7 +17,7 @@ struct CurrencyOverflow : std::overflow_error {
 // ten-thousandths. Sums and differences are exact; products with floating point are rounded to the
 // nearest ten-thousandth, ties to even.
 class Currency {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Currency() = default;
@@ -41,7 +41,7 @@ public:
     constexpr auto operator<=>(const Currency&) const = default;
     constexpr bool isZero() const { return raw_ == 0; }
 
-private:
+  private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
     std::int64_t raw_ = 0;
 };

@@ -17,11 +17,11 @@ struct GameState {
     Currency A;  // draws since start or the last balance reset
     // Class counters: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6.
     Currency B, C, D, E, F, G;
-    Currency ZX;  // total stake as of the last draw
-    Currency ZY;  // total winnings as of the last draw
-    Currency ZA;  // profit or loss as set by the balance reset
-    Currency ZB;  // stake per draw
-    Currency AZ;  // stake per game
+    Currency ZX;         // total stake as of the last draw
+    Currency ZY;         // total winnings as of the last draw
+    Currency ZA;         // profit or loss as set by the balance reset
+    Currency ZB;         // stake per draw
+    Currency AZ;         // stake per game
     std::int64_t P = 0;  // completed years
     std::int64_t Q = 0;  // week of the current year, 0 before the first draw
     // How often each number 1 to 49 was among the six main numbers.
@@ -54,11 +54,17 @@ struct GameState {
         &GameState::uu, &GameState::uv, &GameState::uw, &GameState::ux};
 
     Currency& rowScore(int row) { return this->*kRowScores[static_cast<std::size_t>(row - 1)]; }
-    Currency rowScore(int row) const { return this->*kRowScores[static_cast<std::size_t>(row - 1)]; }
+    Currency rowScore(int row) const {
+        return this->*kRowScores[static_cast<std::size_t>(row - 1)];
+    }
     Currency& classCounter(int cls) { return this->*kClassCounters[static_cast<std::size_t>(cls)]; }
-    Currency classCounter(int cls) const { return this->*kClassCounters[static_cast<std::size_t>(cls)]; }
+    Currency classCounter(int cls) const {
+        return this->*kClassCounters[static_cast<std::size_t>(cls)];
+    }
     std::int64_t& frequency(int n) { return this->*kFrequency[static_cast<std::size_t>(n - 1)]; }
-    std::int64_t frequency(int n) const { return this->*kFrequency[static_cast<std::size_t>(n - 1)]; }
+    std::int64_t frequency(int n) const {
+        return this->*kFrequency[static_cast<std::size_t>(n - 1)];
+    }
 };
 
 }  // namespace ks

@@ -16,16 +16,26 @@ std::string badQuotaMessage(int cls) {
            " !";
 }
 
+std::optional<double> QuotaReader::read(int cls, std::string_view text) {
+    const auto c = static_cast<std::size_t>(cls);
+    if (!known_[c] || texts_[c] != text) {
+        texts_[c].assign(text);
+        values_[c] = text::readNumber(text);
+        known_[c] = true;
+    }
+    return values_[c];
+}
+
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
-                       const GameState& state, int rowsOnTicket) {
+                       const GameState& state, int rowsOnTicket, QuotaReader& reader) {
     Bookable result;
     long double worstSum = 0;
     for (int c = 0; c < kPrizeClasses; ++c) {
-        const auto quota = text::readNumber(quotaTexts[static_cast<std::size_t>(c)]);
+        const auto quota = reader.read(c, quotaTexts[static_cast<std::size_t>(c)]);
         const long double worst =
-            quota ? std::fabs(static_cast<long double>(state.classCounter(c).toDouble() +
-                                                       rowsOnTicket) *
-                              *quota)
+            quota ? std::fabs(
+                        static_cast<long double>(state.classCounter(c).toDouble() + rowsOnTicket) *
+                        *quota)
                   : 0;
         worstSum += worst;
         if (!quota || worst >= kRangeLimit || worstSum >= kRangeLimit) {
@@ -36,7 +46,8 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
         result.quotas[static_cast<std::size_t>(c)] = *quota;
     }
     const auto stake = state.ZB.tryTimes(state.A.raw() / Currency::kScale + 1);
-    if (!stake || worstSum + std::fabs(static_cast<long double>(stake->toDouble())) >= kRangeLimit) {
+    if (!stake ||
+        worstSum + std::fabs(static_cast<long double>(stake->toDouble())) >= kRangeLimit) {
         result.ok = false;
         result.badStake = true;
     }

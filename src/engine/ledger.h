@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace ks::ledger {
 
 // The captions of the quota fields, used to name a class in a message.
 inline constexpr std::array<std::string_view, kPrizeClasses> kQuotaLabels{
-    "Drei Richtigen",  "Drei Richtigen + Zusatzzahl", "Vier Richtigen",
+    "Drei Richtigen", "Drei Richtigen + Zusatzzahl", "Vier Richtigen",
     "Fünf Richtigen", "Fünf Richtigen + Zusatzzahl", "Sechs Richtigen"};
 
 inline constexpr std::array<std::string_view, kPrizeClasses> kDefaultQuotas{
@@ -20,6 +21,18 @@ inline constexpr std::string_view kDefaultStake = "1,25\r\n";
 
 inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
 std::string badQuotaMessage(int cls);
+
+// Reads the quota texts, remembering the last text and value of each class: quotas rarely
+// change, and a draw reads all six.
+class QuotaReader {
+  public:
+    std::optional<double> read(int cls, std::string_view text);
+
+  private:
+    std::array<std::string, kPrizeClasses> texts_;
+    std::array<std::optional<double>, kPrizeClasses> values_;
+    std::array<bool, kPrizeClasses> known_{};
+};
 
 // Whether the next draw can be booked: every quota reads as a number and, even if every tip row
 // won a class, the class totals, their sum and the total stake stay within the Currency range.
@@ -30,7 +43,7 @@ struct Bookable {
     std::array<double, kPrizeClasses> quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
-                       const GameState& state, int rowsOnTicket);
+                       const GameState& state, int rowsOnTicket, QuotaReader& reader);
 
 // Class totals and the winnings of this draw, from the counters, the draw's tallies and quotas.
 struct Booking {

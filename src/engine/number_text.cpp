@@ -9,7 +9,9 @@ namespace ks::text {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -56,8 +58,8 @@ std::string formatCurrency(Currency value) {
     const std::int64_t raw = value.raw();
     if (raw >= 0 && raw % Currency::kScale == 0) return formatWhole(raw / Currency::kScale);
     // Negate in unsigned arithmetic so that the most negative value is safe too.
-    const std::uint64_t magnitude =
-        raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t magnitude = raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw)
+                                            : static_cast<std::uint64_t>(raw);
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
     std::string all(digits.data(), end);
@@ -152,9 +154,9 @@ std::optional<Currency> readAmount(std::string_view text) {
         if (up && ++magnitude > kMax) return std::nullopt;
     }
     if (!parts->negative && magnitude == kMax) return std::nullopt;
-    const std::int64_t raw =
-        parts->negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
-                        : static_cast<std::int64_t>(magnitude);
+    const std::int64_t raw = parts->negative
+                                 ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
+                                 : static_cast<std::int64_t>(magnitude);
     return Currency::fromRaw(raw);
 }
 

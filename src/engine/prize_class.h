@@ -14,14 +14,21 @@ inline constexpr int kNoPrize = -1;
 // as 4 correct since there is no class of its own for it.
 constexpr int prizeClassOf(std::int64_t score) {
     switch (score) {
-        case 6: return 0;
-        case 7: return 1;
+        case 6:
+            return 0;
+        case 7:
+            return 1;
         case 8:
-        case 9: return 2;
-        case 10: return 3;
-        case 11: return 4;
-        case 12: return 5;
-        default: return kNoPrize;
+        case 9:
+            return 2;
+        case 10:
+            return 3;
+        case 11:
+            return 4;
+        case 12:
+            return 5;
+        default:
+            return kNoPrize;
     }
 }
 
@@ -31,6 +38,8 @@ inline int prizeClassOf(Currency score) {
 }
 
 // Points a matching cell adds for draw box 1 to 7.
-constexpr int pointsOfDrawBox(int box) { return box == 7 ? 1 : 2; }
+constexpr int pointsOfDrawBox(int box) {
+    return box == 7 ? 1 : 2;
+}
 
 }  // namespace ks

@@ -5,7 +5,7 @@ namespace ks {
 // Uniform single-precision values in [0, 1). seed() mixes the seed into the current state: seeding
 // twice with the same value, with values drawn in between, goes on with new values.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void seed(float secondsSinceMidnight) = 0;
     virtual float next() = 0;
@@ -13,7 +13,7 @@ public:
 
 // The time of day in seconds since midnight, with the fraction.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double secondsSinceMidnight() = 0;
 };

@@ -35,7 +35,9 @@ XoshiroRandom::XoshiroRandom() {
         fillState(state_, 1);
 }
 
-XoshiroRandom::XoshiroRandom(std::uint64_t seedValue) { fillState(state_, seedValue); }
+XoshiroRandom::XoshiroRandom(std::uint64_t seedValue) {
+    fillState(state_, seedValue);
+}
 
 void XoshiroRandom::seed(float secondsSinceMidnight) {
     // Mix the time into the running state instead of restarting a fixed sequence.
@@ -63,13 +65,17 @@ std::uint64_t XoshiroRandom::nextBits() {
 }
 
 double SystemClock::secondsSinceMidnight() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds));
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction.count();
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (now >= validUntil_ || now < midnight_) {
+        const auto seconds = static_cast<std::time_t>(now);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        midnight_ = static_cast<double>(seconds) -
+                    (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec);
+        validUntil_ = static_cast<double>(seconds) + 60.0 - local.tm_sec;
+    }
+    return now - midnight_;
 }
 
 }  // namespace ks

@@ -10,21 +10,26 @@ namespace ks {
 // xoshiro256** with its state taken from the operating system's entropy, so two starts of the
 // program never share a sequence.
 class XoshiroRandom final : public RandomSource {
-public:
+  public:
     XoshiroRandom();
     explicit XoshiroRandom(std::uint64_t seedValue);  // repeatable, for benchmarks
 
     void seed(float secondsSinceMidnight) override;
     float next() override;
 
-private:
+  private:
     std::uint64_t nextBits();
     std::array<std::uint64_t, 4> state_{};
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double secondsSinceMidnight() override;
+
+  private:
+    // Looking up the local time zone is slow; the local midnight is looked up once a minute.
+    double midnight_ = 0;     // seconds since the epoch
+    double validUntil_ = -1;  // seconds since the epoch
 };
 
 }  // namespace ks

@@ -10,13 +10,15 @@ std::string indexed(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-std::string numbered(const char* name, int number) { return name + std::to_string(number); }
+std::string numbered(const char* name, int number) {
+    return name + std::to_string(number);
+}
 
 // Statistics boxes of the numbers 1 to 49.
-constexpr std::array<int, 49> kStatBoxNumbers{
-    9,  10, 11, 12, 13, 14, 21, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-    36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
-    53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+constexpr std::array<int, 49> kStatBoxNumbers{9,  10, 11, 12, 13, 14, 21, 23, 27, 28, 29, 30, 31,
+                                              32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
+                                              45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
+                                              58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 
 std::string rowLineName(int row) {
     if (row <= 6) return indexed("Line16", row);
@@ -26,11 +28,11 @@ std::string rowLineName(int row) {
 }
 
 constexpr std::array<const char*, id::kCount - id::kSingles> kSingleNames{
-    "Label22",   "Label33",   "Label23",   "Text8",     "Text22",    "Text24",   "Text25",
-    "Text26",    "Command50", "Command51", "Command52", "Command53", "Command54", "Command55",
-    "Command56", "Command57", "Command58", "Command59", "Command60", "Command61", "Command62",
-    "Option1",   "Option2",   "Frame1",    "Frame2",    "Frame3",    "Timer1",    "Timer2",
-    "Kugelsturm", "Form1",    "Form8",     "Form9",     "Command2",  "Command3"};
+    "Label22",    "Label33",   "Label23",   "Text8",     "Text22",    "Text24",    "Text25",
+    "Text26",     "Command50", "Command51", "Command52", "Command53", "Command54", "Command55",
+    "Command56",  "Command57", "Command58", "Command59", "Command60", "Command61", "Command62",
+    "Option1",    "Option2",   "Frame1",    "Frame2",    "Frame3",    "Timer1",    "Timer2",
+    "Kugelsturm", "Form1",     "Form8",     "Form9",     "Command2",  "Command3"};
 
 }  // namespace
 
@@ -42,7 +44,8 @@ std::string objectName(Id control) {
     if (v < id::kRowLines) return indexed("Label43", v - id::kRowLabels);
     if (v < id::kClassLabels) return rowLineName(v - id::kRowLines + 1);
     if (v < id::kStatBoxes) return numbered("Label", 24 + v - id::kClassLabels);
-    if (v < id::kQuotaFields) return numbered("Text", kStatBoxNumbers[static_cast<std::size_t>(v - id::kStatBoxes)]);
+    if (v < id::kQuotaFields)
+        return numbered("Text", kStatBoxNumbers[static_cast<std::size_t>(v - id::kStatBoxes)]);
     if (v < id::kChecks) return numbered("Text", 15 + v - id::kQuotaFields);
     if (v < id::kManualPages) return numbered("Check", v - id::kChecks + 1);
     if (v < id::kNotices) return numbered("Picture", v - id::kManualPages + 1);

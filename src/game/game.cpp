@@ -20,7 +20,8 @@ void initialiseControls(std::vector<ControlState>& controls) {
         at(id::rowLabel(i)).fore = ColorRole::WindowFrame;
         at(id::rowLabel(i)).back = ColorRole::Desktop;
     }
-    for (int row = 1; row <= ticket::kRows; ++row) at(id::rowLine(row)).fore = ColorRole::WindowFrame;
+    for (int row = 1; row <= ticket::kRows; ++row)
+        at(id::rowLine(row)).fore = ColorRole::WindowFrame;
     at(id::rowLine(ticket::kRows)).fore = ColorRole::WindowText;
     for (int c = 0; c < kPrizeClasses; ++c) {
         at(id::classLabel(c)).text = "0";
@@ -181,6 +182,13 @@ void Game::toggleCheck(int box) {
     setChecked(c, !control(c).checked);
 }
 
-void Game::editText(Id c, std::string_view text) { setText(c, text); }
+void Game::editText(Id c, std::string_view text) {
+    const int v = c.value;
+    const bool editable = (v >= id::kDrawBoxes && v < id::kDrawBoxes + 7) ||
+                          (v >= id::kStatBoxes && v < id::kStatBoxes + 49) ||
+                          (v >= id::kQuotaFields && v < id::kQuotaFields + kPrizeClasses) ||
+                          c == id::Text8 || c == id::Text26;
+    if (editable) setText(c, text);
+}
 
 }  // namespace ks

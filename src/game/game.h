@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/ledger.h"
 #include "engine/random_source.h"
 #include "game/control_id.h"
 #include "game/control_state.h"
@@ -19,7 +20,7 @@ namespace ks {
 // order the game defines, with the change handlers of the controls running synchronously inside
 // the write that changes them. Widgets only show it and forward clicks and edits.
 class Game {
-public:
+  public:
     Game(Host& host, RandomSource& random, Clock& clock);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -69,7 +70,7 @@ public:
     void manualClose();
     int manualPage() const;
 
-private:
+  private:
     friend class GameTestAccess;
 
     ControlState& mutableControl(Id c) { return controls_[c.value]; }
@@ -108,10 +109,11 @@ private:
     RandomSource& random_;
     Clock& clock_;
     ChangeListener* listener_ = nullptr;
+    ledger::QuotaReader quotaReader_;
     GameState state_;
     std::vector<ControlState> controls_;
-    ticket::Cells cells_{};             // the ticket cells' texts as codes
-    std::array<int, 7> drawn_{};         // the numbers of the last draw attempt
+    ticket::Cells cells_{};       // the ticket cells' texts as codes
+    std::array<int, 7> drawn_{};  // the numbers of the last draw attempt
     int drawDepth_ = 0;
     int messageDepth_ = 0;
 };

@@ -1,4 +1,6 @@
 // The draw command and the change handlers it sets off.
+#include <cstring>
+
 #include "engine/calendar.h"
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
@@ -35,7 +37,8 @@ void Game::draw() {
 
     std::array<std::string_view, kPrizeClasses> quotaTexts;
     for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
-    const ledger::Bookable bookable = ledger::checkBookable(quotaTexts, state_, ticket::kRows);
+    const ledger::Bookable bookable =
+        ledger::checkBookable(quotaTexts, state_, ticket::kRows, quotaReader_);
     if (!bookable.ok) {
         failDraw(bookable.badStake ? std::string(ledger::kBadStake)
                                    : ledger::badQuotaMessage(bookable.badClass));
@@ -51,9 +54,14 @@ void Game::draw() {
 
 bool Game::precheck() {
     switch (ticket::checkPlayable(cells_)) {
-        case ticket::Playable::Yes: return true;
-        case ticket::Playable::Empty: failDraw(kEmptyTicket); return false;
-        case ticket::Playable::IncompleteRow: failDraw(kIncompleteRow); return false;
+        case ticket::Playable::Yes:
+            return true;
+        case ticket::Playable::Empty:
+            failDraw(kEmptyTicket);
+            return false;
+        case ticket::Playable::IncompleteRow:
+            failDraw(kIncompleteRow);
+            return false;
     }
     return false;
 }
@@ -89,8 +97,13 @@ void Game::matchDrawBox(int box) {
     if (code == ticket::kOther) return;  // cells only ever hold " " or "1" to "49"
     const ColorRole mark = box == 7 ? ColorRole::Magenta : ColorRole::Yellow;
     const Currency points = Currency::fromRaw(pointsOfDrawBox(box) * Currency::kScale);
-    for (int k = 0; k < ticket::kCells; ++k) {
-        if (cells_[static_cast<std::size_t>(k)] != code) continue;
+    // Most boxes match one or two cells: let memchr skip the rest.
+    const auto* const first = reinterpret_cast<const char*>(cells_.data());
+    const auto* const end = first + ticket::kCells;
+    for (const char* at = first;
+         (at = static_cast<const char*>(std::memchr(at, code, static_cast<std::size_t>(end - at))));
+         ++at) {
+        const int k = static_cast<int>(at - first);
         setBack(id::cell(k), mark);
         state_.rowScore(ticket::rowOf(k)) += points;
     }
@@ -98,9 +111,12 @@ void Game::matchDrawBox(int box) {
 
 void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
     tallies.fill(0);
+    std::array<int, ticket::kRows + 1> classOfRow{};
+    for (int row = 1; row <= ticket::kRows; ++row)
+        classOfRow[row] = prizeClassOf(state_.rowScore(row));
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
         for (int row = 1; row <= ticket::kRows; ++row) {
-            if (prizeClassOf(state_.rowScore(row)) != cls) continue;
+            if (classOfRow[row] != cls) continue;
             state_.classCounter(cls) += Currency::whole(1);
             ++tallies[static_cast<std::size_t>(cls)];
             for (int lower = 0; lower < cls; ++lower) setVisible(id::notice(lower), false);
@@ -108,9 +124,8 @@ void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
         }
         if (cls == kPrizeClasses - 1) {
             for (int row = 1; row <= ticket::kRows; ++row) {
-                const ColorRole role = prizeClassOf(state_.rowScore(row)) != kNoPrize
-                                           ? ColorRole::Cyan
-                                           : ColorRole::WindowFrame;
+                const ColorRole role =
+                    classOfRow[row] != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
                 setFore(id::rowLabel(ticket::kRows - row), role);
                 setFore(id::rowLine(row), role);
             }

@@ -7,18 +7,30 @@ namespace ks {
 namespace {
 Id buttonOf(modes::Target target) {
     switch (target) {
-        case modes::Target::StartButton: return id::Command50;
-        case modes::Target::StopButton: return id::Command53;
-        case modes::Target::DrawButton: return id::Command55;
-        case modes::Target::ClearAll: return id::Command51;
-        case modes::Target::ClearLast: return id::Command56;
-        case modes::Target::BalanceReset: return id::Command52;
-        case modes::Target::Settings: return id::Command58;
-        case modes::Target::Manual: return id::Command57;
-        case modes::Target::Quit: return id::Command54;
-        case modes::Target::Statistics: return id::Command60;
-        case modes::Target::StatisticsReset: return id::Command62;
-        default: return id::Timer1;
+        case modes::Target::StartButton:
+            return id::Command50;
+        case modes::Target::StopButton:
+            return id::Command53;
+        case modes::Target::DrawButton:
+            return id::Command55;
+        case modes::Target::ClearAll:
+            return id::Command51;
+        case modes::Target::ClearLast:
+            return id::Command56;
+        case modes::Target::BalanceReset:
+            return id::Command52;
+        case modes::Target::Settings:
+            return id::Command58;
+        case modes::Target::Manual:
+            return id::Command57;
+        case modes::Target::Quit:
+            return id::Command54;
+        case modes::Target::Statistics:
+            return id::Command60;
+        case modes::Target::StatisticsReset:
+            return id::Command62;
+        default:
+            return id::Timer1;
     }
 }
 }  // namespace
@@ -30,7 +42,9 @@ void Game::runModeCommand(modes::Command command) {
         if (s == modes::Switch::Keep) continue;
         const bool on = s == modes::Switch::On;
         switch (row.target) {
-            case modes::Target::Timer: setEnabled(id::Timer1, on); break;
+            case modes::Target::Timer:
+                setEnabled(id::Timer1, on);
+                break;
             case modes::Target::ChecksTicked:
                 for (int i = 1; i <= 6; ++i) setChecked(id::check(i), on);
                 break;
@@ -40,7 +54,9 @@ void Game::runModeCommand(modes::Command command) {
             case modes::Target::Keypad:
                 for (int n = 1; n <= 49; ++n) setEnabled(id::key(n), on);
                 break;
-            default: setEnabled(buttonOf(row.target), on); break;
+            default:
+                setEnabled(buttonOf(row.target), on);
+                break;
         }
     }
 }
@@ -97,7 +113,8 @@ void Game::resetBalance() {
     state_.ZX = state_.ZY = state_.ZA = Currency{};
     state_.P = state_.Q = 0;
     setWhole(id::Label22, state_.Q);
-    for (int cls = 0; cls < kPrizeClasses; ++cls) setAmount(id::classLabel(cls), state_.classCounter(cls));
+    for (int cls = 0; cls < kPrizeClasses; ++cls)
+        setAmount(id::classLabel(cls), state_.classCounter(cls));
     setWhole(id::Label33, state_.P);
     setAmount(id::Text24, state_.ZX);
     setAmount(id::Text25, state_.ZY);

@@ -12,7 +12,8 @@ constexpr std::int64_t kMaxRows = ticket::kRows;
 
 void Game::pressKey(int number) {
     if (number < 1 || number > 49) return;
-    if (const auto cell = ticket::firstBlankCell(cells_)) setText(id::cell(*cell), ticket::textOf(number));
+    if (const auto cell = ticket::firstBlankCell(cells_))
+        setText(id::cell(*cell), ticket::textOf(number));
 }
 
 // One pass after every change of a cell's text.
@@ -33,7 +34,8 @@ void Game::ticketChecks() {
 }
 
 void Game::deleteLastNumber() {
-    if (const auto cell = ticket::lastFilledCell(cells_)) setText(id::cell(*cell), ticket::textOf(0));
+    if (const auto cell = ticket::lastFilledCell(cells_))
+        setText(id::cell(*cell), ticket::textOf(0));
 }
 
 void Game::deleteAllNumbers() {

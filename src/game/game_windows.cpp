@@ -23,14 +23,18 @@ void Game::splashManual() {
     setVisible(id::Form8, false);
 }
 
-void Game::openManual() { setVisible(id::Form1, true); }
+void Game::openManual() {
+    setVisible(id::Form1, true);
+}
 
 void Game::askQuit() {
     setVisible(id::Form9, true);
     setEnabled(id::MainWindow, false);
 }
 
-void Game::quitYes() { host_.exitProgram(); }
+void Game::quitYes() {
+    host_.exitProgram();
+}
 
 void Game::quitNo() {
     setEnabled(id::MainWindow, true);

@@ -8,7 +8,7 @@ namespace ks {
 
 // What the game needs from its surroundings besides random numbers and the clock.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // A modal message with the text alone and one OK button; returns when the user has closed it.
     virtual void showMessage(std::string_view text) = 0;
@@ -22,7 +22,7 @@ enum class Prop : unsigned char { Text, Fore, Back, Enabled, Visible, Checked };
 // The one path by which the widgets learn of a change. It is called only for real changes, after
 // the model holds the new value.
 class ChangeListener {
-public:
+  public:
     virtual ~ChangeListener() = default;
     virtual void changed(Id control, Prop property) = 0;
 };

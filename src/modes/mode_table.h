@@ -13,20 +13,20 @@ enum class Switch : std::uint8_t { Keep, On, Off };
 
 // The controls that the mode commands switch.
 enum class Target : std::uint8_t {
-    Timer,          // Timer1 runs
-    ChecksTicked,   // Check1 to Check6 ticked
-    ChecksEnabled,  // Check1 to Check6 enabled
-    Keypad,         // Command1 to Command49
-    StartButton,    // Command50
-    StopButton,     // Command53
-    DrawButton,     // Command55
-    ClearAll,       // Command51
-    ClearLast,      // Command56
-    BalanceReset,   // Command52
-    Settings,       // Command58
-    Manual,         // Command57
-    Quit,           // Command54
-    Statistics,     // Command60
+    Timer,            // Timer1 runs
+    ChecksTicked,     // Check1 to Check6 ticked
+    ChecksEnabled,    // Check1 to Check6 enabled
+    Keypad,           // Command1 to Command49
+    StartButton,      // Command50
+    StopButton,       // Command53
+    DrawButton,       // Command55
+    ClearAll,         // Command51
+    ClearLast,        // Command56
+    BalanceReset,     // Command52
+    Settings,         // Command58
+    Manual,           // Command57
+    Quit,             // Command54
+    Statistics,       // Command60
     StatisticsReset,  // Command62
 };
 

@@ -14,7 +14,8 @@ std::array<std::string, 50> makeTexts() {
 Code codeOf(std::string_view text) {
     if (text == " ") return kBlank;
     // Plain digits only: "07", " 7" or "7\r\n" are other texts and match no cell.
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return static_cast<Code>(text[0] - '0');
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9')
+        return static_cast<Code>(text[0] - '0');
     if (text.size() == 2 && text[0] >= '1' && text[0] <= '4' && text[1] >= '0' && text[1] <= '9') {
         const int n = (text[0] - '0') * 10 + (text[1] - '0');
         if (n <= 49) return static_cast<Code>(n);

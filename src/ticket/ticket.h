@@ -26,8 +26,12 @@ const std::string& textOf(int number);
 // Cell k of the ticket by its code. The filled cells are always 0 to n-1.
 using Cells = std::array<Code, kCells>;
 
-inline constexpr int rowOf(int cell) { return cell / kRowLength + 1; }
-inline constexpr int firstCellOf(int row) { return (row - 1) * kRowLength; }
+inline constexpr int rowOf(int cell) {
+    return cell / kRowLength + 1;
+}
+inline constexpr int firstCellOf(int row) {
+    return (row - 1) * kRowLength;
+}
 
 std::optional<int> firstBlankCell(const Cells& cells);
 std::optional<int> lastFilledCell(const Cells& cells);
@@ -41,7 +45,8 @@ Playable checkPlayable(const Cells& cells);
 int pricedRows(const Cells& cells);
 
 // Calls onPair() once for every pair of equal numbers within a tip row, rows in order, and within
-// a row as: c1-c0; c2-c1, c2-c0; c3-c2, c3-c1, c3-c0; ... (cell j compared only when j-1 is filled).
+// a row as: c1-c0; c2-c1, c2-c0; c3-c2, c3-c1, c3-c0; ... (cell j compared only when j-1 is
+// filled).
 template <typename OnPair>
 void forEachDuplicate(const Cells& cells, OnPair&& onPair) {
     for (int row = 1; row <= kRows; ++row) {

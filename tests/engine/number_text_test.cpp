@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+
+#include "engine/number_text.h"
+
+namespace ks::text {
+namespace {
+
+TEST(NumberText, CurrencyInShortestGermanForm) {
+    struct Case {
+        std::int64_t raw;
+        const char* text;
+    };
+    for (const Case c : {Case{12500, "1,25"}, Case{100000, "10"}, Case{-12500, "-1,25"},
+                         Case{1600000, "160"}, Case{0, "0"}, Case{15000, "1,5"}, Case{1, "0,0001"},
+                         Case{-1, "-0,0001"}, Case{18000000000, "1800000"},
+                         Case{std::numeric_limits<std::int64_t>::min(), "-922337203685477,5808"},
+                         Case{std::numeric_limits<std::int64_t>::max(), "922337203685477,5807"}}) {
+        EXPECT_EQ(formatCurrency(Currency::fromRaw(c.raw)), c.text) << c.raw;
+    }
+}
+
+TEST(NumberText, FloatingPointRoundedTo15DigitsAndShortest) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{160.0, "160"}, Case{10.0, "10"}, Case{0.1 + 0.2, "0,3"}, Case{-0.0, "0"},
+          Case{-1e-20, "-0,00000000000000000001"}, Case{1.5, "1,5"},
+          Case{1800000.0 * 12, "21600000"}, Case{123456789012345678.0, "123456789012346000"},
+          Case{-2.5, "-2,5"}, Case{0.000123, "0,000123"}}) {
+        EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
+    }
+    EXPECT_EQ(formatWhole(-32768), "-32768");
+    EXPECT_EQ(formatWhole(100000), "100000");
+}
+
+TEST(NumberText, ReadsDecimalCommaWithSurroundingWhiteSpace) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case c :
+         {Case{"1,25\r\n", 1.25}, Case{"  10,00\t", 10}, Case{"\r\n\r\n8500,00\r\n\r\n", 8500},
+          Case{"-1,5", -1.5}, Case{"+2", 2}, Case{",5", 0.5}, Case{"5,", 5}, Case{"0", 0},
+          Case{"-0", 0}, Case{"1800000,00\r\n", 1800000}}) {
+        ASSERT_TRUE(readNumber(c.text)) << c.text;
+        EXPECT_EQ(*readNumber(c.text), c.value) << c.text;
+    }
+}
+
+TEST(NumberText, AmountsAreReadExactlyAndRoundedHalfToEven) {
+    struct Case {
+        const char* text;
+        std::int64_t raw;
+    };
+    for (const Case c : {Case{"1,25\r\n", 12500}, Case{"1,50", 15000}, Case{"0,00005", 0},
+                         Case{"0,00015", 2}, Case{"0,000150001", 2}, Case{"0,00025", 2},
+                         Case{"-0,00015", -2}, Case{"000000000000000000000000000001", 10000},
+                         Case{"922337203685477,5807", std::numeric_limits<std::int64_t>::max()},
+                         Case{"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()}}) {
+        ASSERT_TRUE(readAmount(c.text)) << c.text;
+        EXPECT_EQ(readAmount(c.text)->raw(), c.raw) << c.text;
+    }
+}
+
+TEST(NumberText, TextsThatAreNoNumberAreReportedAsSuch) {
+    const std::string fiveThousandDigits(5000, '9');
+    for (const std::string bad :
+         {std::string(""), std::string(" "), std::string("\r\n"), std::string("abc"),
+          std::string("1.5"), std::string("1,2,3"), std::string("- 5"), std::string("--5"),
+          std::string("5-"), std::string("1 000"), std::string(","), std::string("-"),
+          std::string("1e5"), std::string("0x10"), std::string("1,5 DM"), std::string("\xff\xfe"),
+          std::string("nan"), std::string("inf"), fiveThousandDigits}) {
+        EXPECT_FALSE(readNumber(bad)) << bad.substr(0, 20);
+        EXPECT_FALSE(readAmount(bad)) << bad.substr(0, 20);
+    }
+    // Numbers that are well formed but do not fit the Currency range.
+    for (const char* huge : {"922337203685477,5808", "1000000000000000", "99999999999999999999,5"})
+        EXPECT_FALSE(readAmount(huge)) << huge;
+}
+
+TEST(NumberText, IgnoresTheMachineLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C.UTF-8");
+    EXPECT_EQ(formatNumber(1.25), "1,25");
+    EXPECT_EQ(readNumber("1,25").value_or(0), 1.25);
+    EXPECT_FALSE(readNumber("1.25"));
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace ks::text
