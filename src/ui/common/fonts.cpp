@@ -1,5 +1,7 @@
 #include "ui/common/fonts.h"
 
+#include <QStringList>
+
 namespace ks::ui {
 
 void installFontSubstitutes() {
