@@ -1,0 +1,34 @@
+#include "ui/common/application.h"
+
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "ui/common/fonts.h"
+#include "ui/common/picture_paths.h"
+#include "ui/main/main_window.h"
+#include "ui/windows/aux_windows.h"
+
+namespace ks::ui {
+
+void prepareApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Kugelsturm"));
+    QApplication::setApplicationVersion(QStringLiteral(KUGELSTURM_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("kugelsturm"));
+    // Fusion honours the button face colours of the palette on every platform.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));
+    installFontSubstitutes();
+}
+
+Program::Program()
+    : host_([this] { view_.flush(); }),
+      game_(host_, random_, clock_),
+      view_(game_),
+      main_(std::make_unique<MainWindow>(view_)),
+      aux_(std::make_unique<AuxWindows>(view_)) {
+    host_.setDialogParent(main_.get());
+}
+
+Program::~Program() = default;
+
+}  // namespace ks::ui
