@@ -223,6 +223,10 @@ Page automaticMode() {
             paragraph(5160, 10575, 255,
                       "In diesem Spielmodus wird sehr schön deutlich, wie groß die Chancen auf "
                       "einen Haupttreffer sind. Sie werden sehen:"),
+            boldParagraph(5520, 10575, 255,
+                          "\"Sechs Richtige\" lassen sich auch auf diese Weise kaum erzwingen."),
+            paragraph(5880, 10575, 255,
+                      "Und jetzt viel Spaß und viel \"Glück\" mit Kugelsturm !"),
         },
     };
 }

@@ -1,0 +1,83 @@
+#include "ui/windows/aux_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/common/fonts.h"
+#include "ui/common/palette.h"
+
+namespace ks::ui {
+
+AuxWindow::AuxWindow(const char* name, Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    setObjectName(QString::fromLatin1(name));
+    fillBackground(*this, ColorRole::WindowBackground);
+}
+
+void AuxWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void fillBackground(QWidget& widget, ColorRole role) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color(role));
+    palette.setColor(QPalette::WindowText, color(ColorRole::WindowText));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void showMaximised(QWidget& window, bool visible) {
+    if (!visible) {
+        window.hide();
+        return;
+    }
+    if (window.isVisible()) return;
+    // Without a window manager nothing would maximise the window; start it at the full size.
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+}
+
+void showInFront(QWidget& window, bool visible) {
+    if (!visible) {
+        window.hide();
+    } else if (window.isVisible()) {
+        window.raise();  // a window mapped anew comes up in front anyway
+    } else {
+        window.show();
+    }
+}
+
+void placeOnScreen(QWidget& window, TwipsBox place) {
+    const QRect r = pixels(place);
+    window.setFixedSize(r.size());
+    window.move(window.screen()->geometry().topLeft() + r.topLeft());
+}
+
+QPushButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
+                        std::function<void()> onClick) {
+    auto* button = new QPushButton(text, &parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(pixels(place));
+    button->setFont(designFont(kSansFace, 9.75, {.bold = true}));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, color(ColorRole::Cyan));
+    palette.setColor(QPalette::ButtonText, color(ColorRole::ButtonText));
+    button->setPalette(palette);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    return button;
+}
+
+QLabel* plainLabel(QWidget& parent, const QString& text, const QFont& font, TwipsBox place,
+                   Qt::Alignment alignment, bool wrap) {
+    auto* label = new QLabel(text, &parent);
+    label->setGeometry(pixels(place));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(wrap);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace ks::ui

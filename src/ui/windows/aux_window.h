@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "game/color_role.h"
+#include "ui/common/twips.h"
+
+class QCloseEvent;
+class QFont;
+class QLabel;
+class QPushButton;
+
+namespace ks::ui {
+
+// A place in twips from the top-left corner of the window or of the box that holds it.
+struct TwipsBox {
+    int left, top, width, height;
+};
+
+inline QRect pixels(TwipsBox box) {
+    return twipsRect(box.left, box.top, box.width, box.height);
+}
+
+inline QString qstr(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Base of the splash, quit, manual and notice windows: a top-level window of its own (no parent,
+// so that disabling the main window leaves it alone) that refuses the window manager's close
+// request, because the program's own buttons are the only way out.
+class AuxWindow : public QWidget {
+  public:
+    AuxWindow(const char* name, Qt::WindowFlags flags);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// Window flags shared by the small caption-only windows (quit question, notices): a title bar
+// without any button and no taskbar entry.
+inline constexpr Qt::WindowFlags kCaptionOnly =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Fills the widget's own background with the colour of the role.
+void fillBackground(QWidget& widget, ColorRole role);
+
+// Shows the window over the whole screen, or hides it.
+void showMaximised(QWidget& window, bool visible);
+
+// Shows the window in front of the others, or hides it.
+void showInFront(QWidget& window, bool visible);
+
+// Puts a fixed-size window at its place, in twips from the top-left corner of its screen.
+void placeOnScreen(QWidget& window, TwipsBox place);
+
+// The command buttons of these windows all look alike: cyan face, 9.75 pt bold.
+QPushButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
+                        std::function<void()> onClick);
+
+// A label sharing its parent's background.
+QLabel* plainLabel(QWidget& parent, const QString& text, const QFont& font, TwipsBox place,
+                   Qt::Alignment alignment, bool wrap);
+
+}  // namespace ks::ui

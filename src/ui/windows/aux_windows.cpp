@@ -1,0 +1,21 @@
+#include "ui/windows/aux_windows.h"
+
+#include "ui/windows/manual_window.h"
+#include "ui/windows/notice_window.h"
+#include "ui/windows/quit_window.h"
+#include "ui/windows/splash_window.h"
+
+namespace ks::ui {
+
+AuxWindows::AuxWindows(GameView& view)
+    : splash_(std::make_unique<SplashWindow>(view)),
+      quit_(std::make_unique<QuitWindow>(view)),
+      manual_(std::make_unique<ManualWindow>(view)) {
+    for (int cls = 0; cls < static_cast<int>(notices_.size()); ++cls) {
+        notices_.at(static_cast<std::size_t>(cls)) = std::make_unique<NoticeWindow>(view, cls);
+    }
+}
+
+AuxWindows::~AuxWindows() = default;
+
+}  // namespace ks::ui

@@ -1,0 +1,105 @@
+#include "ui/windows/manual_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/common/fonts.h"
+#include "ui/common/game_view.h"
+#include "ui/common/picture_paths.h"
+#include "ui/common/svg_picture.h"
+#include "ui/windows/manual_pages.h"
+
+namespace ks::ui {
+
+namespace {
+
+// The fixed parts of the window, in twips from its top-left corner.
+constexpr struct {
+    TwipsBox programLine{1560, 480, manual::kTopLineWidth, manual::kTopLineHeight};
+    TwipsBox picture7{3720, 240, 4575, 855};
+    TwipsBox year{8880, 480, manual::kTopLineWidth, manual::kTopLineHeight};
+    TwipsBox page{360, 1200, manual::kPageBox.width, manual::kPageBox.height};
+    TwipsBox command2{2640, 8280, 2175, 495};
+    TwipsBox command1{4920, 8280, 2175, 495};
+    TwipsBox command3{7200, 8280, 2175, 495};
+} kPlace;
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+TwipsBox boxOf(const manual::Box& b) {
+    return {b.left, b.top, b.width, b.height};
+}
+
+// One page: a framed light-yellow box whose labels share its background. The labels' places are
+// measured from inside the frame.
+QFrame* buildPage(QWidget& window, int number) {
+    const manual::Page& page = manual::pages().at(static_cast<std::size_t>(number - 1));
+    auto* box = new QFrame(&window);
+    box->setObjectName(qstr(objectName(id::manualPage(number))));
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Plain);
+    box->setLineWidth(1);
+    fillBackground(*box, ColorRole::LightYellow);
+    box->setGeometry(pixels(kPlace.page));
+    const int border = box->frameWidth();
+
+    const auto place = [&](QLabel* label) { label->move(label->pos() + QPoint(border, border)); };
+    place(
+        plainLabel(*box, qstr(page.heading),
+                   designFont(kSansFace, manual::kHeadingPoints, {.bold = true, .underline = true}),
+                   boxOf(manual::kHeadingBox), kLeft, false));
+    for (const manual::TextLabel& l : page.labels) {
+        place(plainLabel(*box, qstr(l.text),
+                         designFont(kSansFace, l.points, {.bold = l.bold, .italic = l.italic}),
+                         {l.left, l.top, l.width, l.height}, l.centred ? kCentred : kLeft, true));
+    }
+    place(plainLabel(*box, QString::fromStdString(manual::pageLabel(number)),
+                     designFont(kSansFace, manual::kPageLabelPoints, {.bold = true}),
+                     boxOf(manual::kPageLabelBox), kCentred, false));
+    return box;
+}
+
+}  // namespace
+
+ManualWindow::ManualWindow(GameView& view)
+    : AuxWindow("Form1", Qt::Window | Qt::FramelessWindowHint) {
+    Game& game = view.game();
+
+    const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);
+    plainLabel(*this, qstr(manual::kProgramLine), topLine, kPlace.programLine, kCentred, false);
+    auto* title = new SvgPicture(pictures::kManualTitle, this);
+    title->setObjectName(QStringLiteral("Picture7"));
+    title->setGeometry(pixels(kPlace.picture7));
+    plainLabel(*this, qstr(manual::kYear), topLine, kPlace.year, kCentred, false);
+
+    for (int number = 1; number <= manual::kPageCount; ++number) {
+        QFrame* page = buildPage(*this, number);
+        const Id pageId = id::manualPage(number);
+        view.bind(pageId, [page, pageId, &game](Prop p) {
+            if (p == Prop::Visible) page->setVisible(game.control(pageId).visible);
+        });
+    }
+
+    QPushButton* previous =
+        cyanButton(*this, "Command2", QStringLiteral("<< Vorherige Seite"), kPlace.command2,
+                   [&view, &game] { view.run([&game] { game.manualPrevious(); }); });
+    cyanButton(*this, "Command1", QStringLiteral("Alles klar"), kPlace.command1,
+               [&view, &game] { view.run([&game] { game.manualClose(); }); });
+    QPushButton* next =
+        cyanButton(*this, "Command3", QStringLiteral("Nächste Seite >>"), kPlace.command3,
+                   [&view, &game] { view.run([&game] { game.manualNext(); }); });
+    for (const auto& [button, control] :
+         {std::pair{previous, id::ManualPrevious}, std::pair{next, id::ManualNext}}) {
+        view.bind(control, [button, control, &game](Prop p) {
+            if (p == Prop::Enabled) button->setEnabled(game.control(control).enabled);
+        });
+    }
+
+    view.bind(id::Form1, [this, &game](Prop p) {
+        if (p == Prop::Visible) showMaximised(*this, game.control(id::Form1).visible);
+    });
+}
+
+}  // namespace ks::ui

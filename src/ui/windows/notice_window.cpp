@@ -1,0 +1,53 @@
+#include "ui/windows/notice_window.h"
+
+#include <array>
+#include <string>
+
+#include "ui/common/game_view.h"
+#include "ui/common/picture_paths.h"
+#include "ui/common/svg_picture.h"
+
+namespace ks::ui {
+
+namespace {
+
+struct Notice {
+    const char* caption;
+    TwipsBox picture2;  // the picture's place and size inside the window
+};
+
+// By prize class: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6 correct.
+constexpr std::array<Notice, 6> kNotices{{
+    {"Drei Richtige !", {240, 720, 2415, 2295}},
+    {"Drei Richtige + Zusatzzahl !", {240, 960, 2475, 1845}},
+    {"Vier Richtige !", {480, 0, 1785, 3735}},
+    {"Fünf Richtige !", {120, 840, 2580, 2130}},
+    {"Fünf Richtige + Zusatzzahl !!", {240, 840, 2385, 1995}},
+    {"Sechs Richtige !!!", {120, 480, 2595, 2790}},
+}};
+
+// All six stand at the same place on the screen, over the upper balance area.
+constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
+
+}  // namespace
+
+NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
+    : AuxWindow(ks::objectName(id::notice(prizeClass)).c_str(),
+                kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
+    const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
+    setWindowTitle(QString::fromUtf8(notice.caption));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    placeOnScreen(*this, kWindow);
+
+    auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
+    picture->setObjectName(QStringLiteral("Picture2"));
+    picture->setGeometry(pixels(notice.picture2));
+
+    const Id self = id::notice(prizeClass);
+    const Game& game = view.game();
+    view.bind(self, [this, self, &game](Prop p) {
+        if (p == Prop::Visible) showInFront(*this, game.control(self).visible);
+    });
+}
+
+}  // namespace ks::ui

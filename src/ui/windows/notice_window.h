@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/windows/aux_window.h"
+
+namespace ks::ui {
+
+class GameView;
+
+// Form2..Form7: the small picture window announcing the best prize class of the last draw
+// (0 = three correct .. 5 = six correct). Only the draw shows and hides it; it takes no focus
+// and leaves every other window usable.
+class NoticeWindow final : public AuxWindow {
+  public:
+    NoticeWindow(GameView& view, int prizeClass);
+};
+
+}  // namespace ks::ui
