@@ -1,0 +1,53 @@
+#include "ui/main/caption.h"
+
+#include <QPainter>
+
+namespace ks::ui {
+
+Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
+                 const QColor& back)
+    : QWidget(parent),
+      shown_(text.toStdString()),
+      text_(text),
+      alignment_(alignment),
+      fore_(fore),
+      back_(back) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Caption::showText(std::string_view utf8) {
+    if (utf8 == shown_) return;
+    shown_.assign(utf8);
+    text_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    update();
+}
+
+void Caption::setColours(const QColor& fore, const QColor& back) {
+    if (fore == fore_ && back == back_) return;
+    fore_ = fore;
+    back_ = back;
+    update();
+}
+
+void Caption::setColumns(int step, int width) {
+    columnStep_ = step;
+    columnWidth_ = width;
+    update();
+}
+
+void Caption::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    painter.setPen(fore_);
+    if (columnStep_ == 0) {
+        painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextWordWrap), text_);
+        return;
+    }
+    const QStringList words = text_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QRect column(static_cast<int>(i) * columnStep_, 0, columnWidth_, height());
+        painter.drawText(column, static_cast<int>(Qt::AlignHCenter | Qt::AlignTop), words[i]);
+    }
+}
+
+}  // namespace ks::ui

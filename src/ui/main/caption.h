@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+namespace ks::ui {
+
+// A label: an opaque box with a text in its font, colours and alignment. Painted directly, so that
+// the labels the draw rewrites cost next to nothing.
+class Caption : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+
+  public:
+    Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
+            const QColor& back);
+
+    // Both take effect only when they change what is shown.
+    void showText(std::string_view utf8);
+    void setColours(const QColor& fore, const QColor& back);
+    // Draws the words of the text side by side, each centred in its own column of the given
+    // width, the columns `step` pixels apart, instead of as one line.
+    void setColumns(int step, int width);
+
+    QString text() const { return text_; }
+    QColor fore() const { return fore_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::string shown_;  // the text as the model wrote it
+    QString text_;
+    Qt::Alignment alignment_;
+    QColor fore_;
+    QColor back_;
+    int columnStep_ = 0;
+    int columnWidth_ = 0;
+};
+
+}  // namespace ks::ui

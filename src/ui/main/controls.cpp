@@ -1,0 +1,181 @@
+#include "ui/main/controls.h"
+
+#include "ui/common/game_view.h"
+#include "ui/common/palette.h"
+
+namespace ks::ui {
+
+namespace {
+
+QString qtext(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <typename Widget>
+Widget* placed(Widget* widget, const QString& name, const QRect& place) {
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+QString nameOf(Id id) {
+    return QString::fromStdString(objectName(id));
+}
+
+}  // namespace
+
+Caption* addLabel(QWidget& parent, const layout::Label& label, ColorRole fore, ColorRole back) {
+    auto* caption =
+        new Caption(&parent, qtext(label.caption), label.align, color(fore), color(back));
+    caption->setFont(layout::qfont(label.font));
+    return placed(caption, qtext(label.name), layout::pixels(label.box));
+}
+
+Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+                      const layout::Font& font, Qt::Alignment alignment, bool gameColours,
+                      ColorRole fore, ColorRole back) {
+    auto* caption = new Caption(&parent, QString(), alignment, color(fore), color(back));
+    caption->setFont(layout::qfont(font));
+    placed(caption, nameOf(id), layout::pixels(box));
+    const Game& game = view.game();
+    view.bind(id, [caption, &game, id, gameColours](Prop p) {
+        const ControlState& s = game.control(id);
+        switch (p) {
+            case Prop::Text:
+                caption->showText(s.text);
+                break;
+            case Prop::Fore:
+            case Prop::Back:
+                if (gameColours) caption->setColours(color(s.fore), color(s.back));
+                break;
+            case Prop::Visible:
+                caption->setVisible(s.visible);
+                break;
+            default:
+                break;
+        }
+    });
+    return caption;
+}
+
+LineWidget* addLine(QWidget& parent, const layout::Line& line) {
+    auto* widget = new LineWidget(&parent, color(line.colour));
+    widget->setGeometry(layout::pixels(line));
+    return widget;
+}
+
+LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Line& line) {
+    LineWidget* widget = addLine(parent, line);
+    widget->setObjectName(nameOf(id));
+    const Game& game = view.game();
+    view.bind(id, [widget, &game, id](Prop p) {
+        if (p == Prop::Fore) widget->setColour(color(game.control(id).fore));
+    });
+    return widget;
+}
+
+TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+                    const layout::Font& font, Qt::Alignment alignment, bool editable) {
+    TextBox::OnEdit onEdit;
+    if (editable) {
+        onEdit = [&view, id](const std::string& text) {
+            view.run([&] { view.game().editText(id, text); });
+        };
+    }
+    auto* textBox = new TextBox(&parent, alignment, std::move(onEdit));
+    textBox->setFont(layout::qfont(font));
+    placed(textBox, nameOf(id), layout::pixels(box));
+    const Game& game = view.game();
+    view.bind(id, [textBox, &game, id](Prop p) {
+        const ControlState& s = game.control(id);
+        switch (p) {
+            case Prop::Text:
+                textBox->showText(s.text);
+                break;
+            case Prop::Fore:
+            case Prop::Back:
+                textBox->setColours(color(s.fore), color(s.back));
+                break;
+            case Prop::Visible:
+                textBox->setVisible(s.visible);
+                break;
+            default:
+                break;
+        }
+    });
+    return textBox;
+}
+
+FaceButton* addButton(QWidget& parent, GameView& view, const layout::Button& button) {
+    return addButton(parent, view, button.id, qtext(button.caption), button.box, button.font,
+                     button.face);
+}
+
+FaceButton* addButton(QWidget& parent, GameView& view, Id id, const QString& caption,
+                      const layout::Box& box, const layout::Font& font, ColorRole face) {
+    auto* widget = new FaceButton(&parent, caption, color(face));
+    widget->setFont(layout::qfont(font));
+    placed(widget, nameOf(id), layout::pixels(box));
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [&view, id] { view.run([&] { view.game().click(id); }); });
+    followShownAndEnabled(view, id, *widget);
+    return widget;
+}
+
+namespace {
+
+void followTick(GameView& view, Id id, TickBox& box) {
+    followShownAndEnabled(view, id, box);
+    const Game& game = view.game();
+    view.bind(id, [&box, &game, id](Prop p) {
+        if (p == Prop::Checked) box.setChecked(game.control(id).checked);
+    });
+}
+
+}  // namespace
+
+TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice) {
+    auto* option = new TickBox(&parent, TickBox::Kind::Option, qtext(choice.caption));
+    placed(option, nameOf(choice.id), layout::pixels(choice.box));
+    const Id id = choice.id;
+    QObject::connect(option, &QAbstractButton::clicked, option,
+                     [&view, id] { view.run([&] { view.game().click(id); }); });
+    followTick(view, id, *option);
+    return option;
+}
+
+TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
+                  const layout::Font& font) {
+    auto* check = new TickBox(&parent, TickBox::Kind::Check, qtext(choice.caption));
+    check->setFont(layout::qfont(font));
+    placed(check, nameOf(choice.id), layout::pixels(choice.box));
+    const int box = choice.id.value - id::kChecks + 1;
+    QObject::connect(check, &QAbstractButton::clicked, check,
+                     [&view, box] { view.run([&] { view.game().toggleCheck(box); }); });
+    followTick(view, choice.id, *check);
+    return check;
+}
+
+void followShownAndEnabled(GameView& view, Id id, QWidget& widget) {
+    const Game& game = view.game();
+    view.bind(id, [&widget, &game, id](Prop p) {
+        const ControlState& s = game.control(id);
+        if (p == Prop::Visible) widget.setVisible(s.visible);
+        if (p == Prop::Enabled) widget.setEnabled(s.enabled);
+    });
+}
+
+QWidget* addPanel(QWidget& parent, const char* name, const layout::Box& box, ColorRole back) {
+    auto* panel = new QWidget(&parent);
+    setBackground(*panel, back);
+    return placed(panel, qtext(name), layout::pixels(box));
+}
+
+void setBackground(QWidget& widget, ColorRole role) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color(role));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace ks::ui

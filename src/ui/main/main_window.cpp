@@ -1,0 +1,139 @@
+#include "ui/main/main_window.h"
+
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/common/game_view.h"
+#include "ui/common/palette.h"
+#include "ui/main/controls.h"
+#include "ui/main/main_window_layout.h"
+#include "ui/main/panels.h"
+#include "ui/main/titled_frame.h"
+
+namespace ks::ui {
+
+using namespace layout::main_window;
+
+namespace {
+
+// Without a window manager nothing would maximise the window: start it at the screen's size.
+void showMaximisedOrHide(QWidget& window, bool visible) {
+    if (!visible) {
+        window.hide();
+        return;
+    }
+    if (window.isVisible()) return;
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GameView& view)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
+    setObjectName(QString::fromStdString(ks::objectName(id::MainWindow)));
+    setFont(layout::qfont(layout::kDefaultFont));
+    setBackground(*this, ColorRole::Desktop);
+
+    for (const layout::Line& line : kRegionLines) addLine(*this, line);
+    addDrawBoxes();
+    addLeftColumn();
+    addBalance();
+    addPanels();
+    addTimers();
+    // The keyboard starts on "Ziehen" rather than in the first text box.
+    findChild<QWidget*>(QString::fromStdString(ks::objectName(id::Command55)))->setFocus();
+
+    const Game& game = view.game();
+    view.bind(id::MainWindow, [this, &game](Prop p) {
+        const ControlState& s = game.control(id::MainWindow);
+        if (p == Prop::Visible) showMaximisedOrHide(*this, s.visible);
+        if (p == Prop::Enabled) setEnabled(s.enabled);
+    });
+}
+
+void MainWindow::addDrawBoxes() {
+    for (int k = 0; k < 7; ++k) {
+        const DrawFrame& d = kDrawFrames[k];
+        auto* frame = new TitledFrame(this, QString::fromUtf8(d.title), color(d.colour));
+        frame->setObjectName(QString::fromLatin1(d.name));
+        frame->setGeometry(
+            layout::pixels(layout::Box{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
+        addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
+                   Qt::AlignHCenter, true);
+    }
+}
+
+void MainWindow::addLeftColumn() {
+    for (int n = 1; n <= 49; ++n) {
+        addButton(*this, view_, id::key(n), QString::number(n), kKeypad.at(n - 1),
+                  n == 2 ? kKeyTwoFont : kKeyFont, kKeyFace);
+    }
+    for (const layout::Button& button : kButtons) addButton(*this, view_, button);
+    for (const layout::Label& label : kModeLabels)
+        addLabel(*this, label, ColorRole::ButtonText, ColorRole::Desktop);
+    for (const layout::Choice& option : kOptions) addOption(*this, view_, option);
+    for (const layout::Choice& check : kChecks) addCheck(*this, view_, check, kCheckFont);
+}
+
+void MainWindow::addBalance() {
+    for (const layout::Label& label : kBalanceLabels)
+        addLabel(*this, label, ColorRole::Cyan, ColorRole::Desktop);
+    // The game writes only the values; their colours are those of the balance area.
+    for (const Value& value : kValueLabels) {
+        addGameLabel(*this, view_, value.id, {kValueLeft, value.top, kValueWidth, kValueHeight},
+                     kValueFont, Qt::AlignRight, false, ColorRole::Cyan, ColorRole::Desktop);
+    }
+    for (const Amount& amount : kAmounts) {
+        addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
+                   kAmountFont, Qt::AlignRight, amount.editable);
+    }
+}
+
+void MainWindow::addPanels() {
+    QWidget* ticket = addPanel(*this, "Frame2", kMiddlePanel, ColorRole::Desktop);
+    buildTicketPanel(*ticket, view_);
+    followShownAndEnabled(view_, id::Frame2, *ticket);
+
+    QWidget* settings = addPanel(*this, "Frame1", kMiddlePanel, ColorRole::LightYellow);
+    buildSettingsPanel(*settings, view_);
+    followShownAndEnabled(view_, id::Frame1, *settings);
+
+    QWidget* statistics = addPanel(*this, "Frame3", kStatisticsPanel, ColorRole::LightYellow);
+    buildStatisticsPanel(*statistics, view_);
+    followShownAndEnabled(view_, id::Frame3, *statistics);
+
+    // Stacking: settings over ticket; statistics over everything but the three buttons that
+    // open, close and reset it.
+    settings->raise();
+    statistics->raise();
+    for (const Id over : {id::Command60, id::Command62, id::Command61})
+        findChild<QWidget*>(QString::fromStdString(ks::objectName(over)),
+                            Qt::FindDirectChildrenOnly)
+            ->raise();
+}
+
+void MainWindow::addTimers() {
+    // Timer1 runs the automatic play, Timer2 fires once at start-up; "enabled" means running.
+    const auto addTimer = [this](Id id, void (Game::*tick)()) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromStdString(ks::objectName(id)));
+        timer->setInterval(kTimerIntervalMs);
+        timer->setTimerType(Qt::PreciseTimer);
+        GameView& view = view_;
+        connect(timer, &QTimer::timeout, this,
+                [&view, tick] { view.run([&] { (view.game().*tick)(); }); });
+        const Game& game = view.game();
+        view.bind(id, [timer, &game, id](Prop p) {
+            if (p != Prop::Enabled) return;
+            if (!game.control(id).enabled)
+                timer->stop();
+            else if (!timer->isActive())
+                timer->start();
+        });
+    };
+    addTimer(id::Timer1, &Game::tick);
+    addTimer(id::Timer2, &Game::startupTick);
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/main/place.h"
+
+// The settings panel Frame1 (twips, from the panel's top-left corner). Labels show the window
+// text colour on the panel's light yellow.
+namespace ks::ui::layout::settings_panel {
+
+inline constexpr Font kFieldFont{9.75};
+
+inline constexpr Label kLabels[] = {
+    {"Label37", "Einstellungen", {1560, 120, 1815, 375}, {12, {.bold = true}}, Qt::AlignHCenter},
+    {"Label18", "Einsatz pro Spiel", {1920, 840, 1815, 255}, kFieldFont},
+    {"Label21",
+     "Gewinn bei:",
+     {480, 1440, 3975, 375},
+     {9.75, {.bold = true, .underline = true}},
+     Qt::AlignHCenter},
+    {"Label10", "Drei Richtigen", {1920, 2160, 1815, 255}, kFieldFont},
+    {"Label11", "Drei Richtigen + Zusatzzahl", {1920, 2760, 2535, 255}, kFieldFont},
+    {"Label12", "Vier Richtigen", {1920, 3360, 1815, 255}, kFieldFont},
+    {"Label13", "Fünf Richtigen", {1920, 3960, 1815, 255}, kFieldFont},
+    {"Label14", "Fünf Richtigen + Zusatzzahl", {1920, 4560, 2535, 255}, kFieldFont},
+    {"Label15", "Sechs Richtigen", {1920, 5160, 1575, 255}, kFieldFont},
+};
+
+// The stake per game and the six quotas: editable, right-aligned.
+struct Field {
+    Id id;
+    int top;
+};
+inline constexpr int kFieldLeft = 600;
+inline constexpr int kFieldWidth = 1215;
+inline constexpr int kFieldHeight = 315;
+inline constexpr Field kFields[] = {
+    {id::Text26, 840},         {id::quotaField(0), 2160}, {id::quotaField(1), 2760},
+    {id::quotaField(2), 3360}, {id::quotaField(3), 3960}, {id::quotaField(4), 4560},
+    {id::quotaField(5), 5160},
+};
+
+inline constexpr Button kClose{
+    id::Command59, "Alles klar", {1320, 5880, 2175, 495}, {9.75, {.bold = true}}, ColorRole::Cyan};
+
+// Three nested rectangles, open at the top where the title stands.
+inline constexpr OpenTopFrame kDecoration[] = {
+    {120, 120, 4800, 7080, 1320, 3600, 3, ColorRole::WindowText},
+    {240, 240, 4680, 6960, 1320, 3600, 3, ColorRole::Red},
+    {360, 360, 4560, 6840, 1320, 3600, 3, ColorRole::Yellow},
+};
+
+}  // namespace ks::ui::layout::settings_panel

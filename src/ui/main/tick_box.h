@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace ks::ui {
+
+// An option button or check box whose tick only the game sets: a click leaves it as it is and
+// asks the game, and the game's answer comes back through the view. Painted with a classic small
+// indicator so that the captions fit their narrow places.
+class TickBox final : public QAbstractButton {
+  public:
+    enum class Kind { Option, Check };
+
+    TickBox(QWidget* parent, Kind kind, const QString& caption);
+
+    QSize sizeHint() const override { return size(); }
+
+  protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Kind kind_;
+};
+
+}  // namespace ks::ui

@@ -1,0 +1,107 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <set>
+
+#include "main_window_fixture.h"
+#include "ui/common/palette.h"
+
+namespace ks::testing {
+namespace {
+
+using MainWindowPlay = MainWindowFixture;
+
+QString cell(int k) {
+    return QStringLiteral("txtlotto(%1)").arg(k);
+}
+QString key(int n) {
+    return QStringLiteral("Command%1").arg(n);
+}
+
+// The colour a box shows inside its border, away from its text.
+QColor backgroundShown(QWidget* box) {
+    return box->grab().toImage().pixelColor(3, box->height() - 4);
+}
+
+TEST_F(MainWindowPlay, KeysFillTheCellsInOrder) {
+    for (const int n : {7, 3, 49, 3}) click(key(n));
+    EXPECT_EQ(textOf(cell(0)), "7");
+    EXPECT_EQ(textOf(cell(1)), "3");
+    EXPECT_EQ(textOf(cell(2)), "49");
+    EXPECT_EQ(textOf(cell(3)), "3");
+    EXPECT_EQ(textOf(cell(4)), " ");
+    EXPECT_EQ(textOf("Label23"), "0");  // no tip row complete yet
+}
+
+TEST_F(MainWindowPlay, DrawShowsSevenNumbersAndColoursTheMatches) {
+    for (int n = 1; n <= 12; ++n) click(key(n));  // tip rows 1..6 and 7..12
+    random.queue({3, 17, 5, 40, 22, 9, 6});
+    click("Command55");  // "Ziehen"
+
+    std::set<QString> drawn;
+    for (int k = 1; k <= 7; ++k) drawn.insert(textOf(QStringLiteral("Text%1").arg(k)));
+    EXPECT_EQ(drawn, (std::set<QString>{"3", "17", "5", "40", "22", "9", "6"}));
+    EXPECT_EQ(textOf("Text7"), "6");
+
+    const QColor yellow = ui::color(ColorRole::Yellow);
+    const QColor magenta = ui::color(ColorRole::Magenta);
+    const QColor white = ui::color(ColorRole::WindowBackground);
+    for (int k = 0; k < 14; ++k) {
+        const int number = k + 1;  // cells 12 and 13 are empty
+        const bool main = k < 12 && (number == 3 || number == 5 || number == 9);
+        const bool extra = k < 12 && number == 6;
+        const QColor expected = main ? yellow : extra ? magenta : white;
+        EXPECT_EQ(backgroundShown(child(cell(k))), expected) << "cell " << k;
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MainWindowPlay, FailedPrecheckIsReportedThroughTheHostOnly) {
+    click("Command55");  // "Ziehen" on an empty ticket
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Sie haben noch keine Zahlen getippt !"});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(textOf("Text1"), "$\n");
+}
+
+TEST_F(MainWindowPlay, AutomaticRunTicksUntilThePrecheckEndsIt) {
+    click(key(1));  // an incomplete tip row
+    click("Option2");
+    click("Command50");  // "Start"
+    EXPECT_FALSE(child("Command1")->isEnabled());
+    // Timer1 runs the draw, whose pre-check fails and returns to manual play.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Unvollständige Reihe !"});
+    EXPECT_TRUE(child<QAbstractButton>("Option1")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>("Option2")->isChecked());
+    EXPECT_TRUE(child("Command1")->isEnabled());
+}
+
+TEST_F(MainWindowPlay, OptionClicksLeaveTheTickToTheGame) {
+    // "Manuell" is already selected: clicking it again must not untick it.
+    click("Option1");
+    EXPECT_TRUE(child<QAbstractButton>("Option1")->isChecked());
+    // Check boxes are disabled in manual play, ticked only in automatic play.
+    click("Option2");
+    click("Check3");
+    EXPECT_TRUE(child<QAbstractButton>("Check3")->isChecked());
+    EXPECT_TRUE(game.control(id::check(3)).checked);
+}
+
+TEST_F(MainWindowPlay, TypingIntoADrawBoxReachesTheGameWithItsLineBreaks) {
+    click(key(12));
+    QWidget* box = child("Text1");
+    QTest::mouseClick(box, Qt::LeftButton);
+    auto* editor = box->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "12");
+    EXPECT_EQ(game.text(id::drawBox(1)), "12");
+    EXPECT_EQ(backgroundShown(child(cell(0))), ui::color(ColorRole::Yellow));
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(game.text(id::drawBox(1)), "12\r\n");
+}
+
+}  // namespace
+}  // namespace ks::testing
