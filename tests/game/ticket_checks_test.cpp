@@ -94,13 +94,17 @@ TEST_F(TicketChecks, LastNumberDeleteKeepsTheMatchColourUntilAllAreCleared) {
 
 TEST_F(TicketChecks, StakeThatIsNoAmountKeepsTheStakeInForceWithOneMessage) {
     fillRows(1);
-    for (const char* bad : {"", "abc", "1.5", "1,2,3", "- 5", "99999999999999999999",
-                            "100000000000000", std::string(5000, '7').c_str()}) {
+    const std::string fiveThousandDigits(5000, '7');
+    for (const std::string& bad :
+         {std::string(""), std::string("abc"), std::string("1.5"), std::string("1,2,3"),
+          std::string("- 5"), std::string("99999999999999999999"), std::string("100000000000000"),
+          fiveThousandDigits}) {
         host.messages.clear();
         game.editText(id::Text26, bad);
         game.pressKey(20);
         game.deleteLastNumber();
-        EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Einsatz pro Spiel !"}) << bad;
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Einsatz pro Spiel !"})
+            << bad.substr(0, 20);
         EXPECT_EQ(text(id::Text26), "1,25");
         EXPECT_EQ(text(id::Label23), "1,25");
         EXPECT_EQ(state().AZ, Currency::fromRaw(12500));
