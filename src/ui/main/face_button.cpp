@@ -3,6 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "ui/main/caption_painting.h"
+
 namespace ks::ui {
 
 FaceButton::FaceButton(QWidget* parent, const QString& caption, const QColor& face)
@@ -23,15 +25,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     if (down) captionRect.translate(1, 1);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     // Disabled only by the game, not because the whole window is: the window keeps its look then.
-    if (isEnabledTo(window())) {
-        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-        painter.drawText(captionRect, flags, text());
-    } else {
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawText(captionRect.translated(1, 1), flags, text());
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawText(captionRect, flags, text());
-    }
+    drawCaption(painter, palette(), captionRect, flags, text(), isEnabledTo(window()));
     if (hasFocus()) {
         painter.setPen(
             QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));

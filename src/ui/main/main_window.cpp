@@ -1,5 +1,7 @@
 #include "ui/main/main_window.h"
 
+#include "ui/common/window_showing.h"
+
 #include <QScreen>
 #include <QTimer>
 
@@ -14,20 +16,7 @@ namespace ks::ui {
 
 using namespace layout::main_window;
 
-namespace {
-
-// Without a window manager nothing would maximise the window: start it at the screen's size.
-void showMaximisedOrHide(QWidget& window, bool visible) {
-    if (!visible) {
-        window.hide();
-        return;
-    }
-    if (window.isVisible()) return;
-    window.setGeometry(window.screen()->availableGeometry());
-    window.showMaximized();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainWindow::MainWindow(GameView& view)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
@@ -47,7 +36,7 @@ MainWindow::MainWindow(GameView& view)
     const Game& game = view.game();
     view.bind(id::MainWindow, [this, &game](Prop p) {
         const ControlState& s = game.control(id::MainWindow);
-        if (p == Prop::Visible) showMaximisedOrHide(*this, s.visible);
+        if (p == Prop::Visible) showMaximised(*this, s.visible);
         if (p == Prop::Enabled) setEnabled(s.enabled);
     });
 }

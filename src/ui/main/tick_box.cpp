@@ -1,8 +1,10 @@
 #include "ui/main/tick_box.h"
 
 #include <QPainter>
+
 #include <QStyle>
 #include <QStyleOptionButton>
+#include "ui/main/caption_painting.h"
 
 namespace ks::ui {
 
@@ -37,15 +39,7 @@ void TickBox::paintEvent(QPaintEvent*) {
 
     const QRect captionRect(kIndicator + kGap, 0, width() - kIndicator - kGap, height());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    if (enabled) {
-        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-        painter.drawText(captionRect, flags, text());
-    } else {
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawText(captionRect.translated(1, 1), flags, text());
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawText(captionRect, flags, text());
-    }
+    drawCaption(painter, palette(), captionRect, flags, text(), enabled);
     if (hasFocus()) {
         const QRect textRect = painter.boundingRect(captionRect, flags, text());
         painter.setPen(

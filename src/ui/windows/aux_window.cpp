@@ -28,17 +28,6 @@ void fillBackground(QWidget& widget, ColorRole role) {
     widget.setAutoFillBackground(true);
 }
 
-void showMaximised(QWidget& window, bool visible) {
-    if (!visible) {
-        window.hide();
-        return;
-    }
-    if (window.isVisible()) return;
-    // Without a window manager nothing would maximise the window; start it at the full size.
-    window.setGeometry(window.screen()->availableGeometry());
-    window.showMaximized();
-}
-
 void showInFront(QWidget& window, bool visible) {
     if (!visible) {
         window.hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/window_showing.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -46,9 +48,6 @@ inline constexpr Qt::WindowFlags kCaptionOnly =
 
 // Fills the widget's own background with the colour of the role.
 void fillBackground(QWidget& widget, ColorRole role);
-
-// Shows the window over the whole screen, or hides it.
-void showMaximised(QWidget& window, bool visible);
 
 // Shows the window in front of the others, or hides it.
 void showInFront(QWidget& window, bool visible);
