@@ -69,7 +69,7 @@ TEST(NumberText, AmountsAreReadExactlyAndRoundedHalfToEven) {
 
 TEST(NumberText, TextsThatAreNoNumberAreReportedAsSuch) {
     const std::string fiveThousandDigits(5000, '9');
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string(""), std::string(" "), std::string("\r\n"), std::string("abc"),
           std::string("1.5"), std::string("1,2,3"), std::string("- 5"), std::string("--5"),
           std::string("5-"), std::string("1 000"), std::string(","), std::string("-"),
