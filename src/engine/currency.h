@@ -39,7 +39,6 @@ class Currency {
     Currency& operator+=(Currency other) { return *this = *this + other; }
 
     constexpr auto operator<=>(const Currency&) const = default;
-    constexpr bool isZero() const { return raw_ == 0; }
 
   private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}

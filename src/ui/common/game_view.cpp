@@ -30,8 +30,8 @@ void GameView::changed(Id control, Prop property) {
 void GameView::flush() {
     if (flushing_) return;
     flushing_ = true;
-    // A sync may start a nested event loop; take the list first so that changes made meanwhile
-    // are collected for the next flush.
+    // A sync may start a nested event loop whose changes append to the list; walking it by index
+    // hands those on in this same flush.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const auto [control, property] = pending_[i];
         pendingMask_[control.value] &= static_cast<unsigned char>(~bitOf(property));
