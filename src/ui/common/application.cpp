@@ -5,6 +5,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/picture_paths.h"
+#include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
 #include "ui/windows/aux_windows.h"
 
@@ -18,6 +19,7 @@ void prepareApplication(QApplication& app) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));
     installFontSubstitutes();
+    installAccessibleControls();
 }
 
 Program::Program()

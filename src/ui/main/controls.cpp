@@ -1,5 +1,6 @@
 #include "ui/main/controls.h"
 
+#include "game/accessible_name.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 
@@ -18,8 +19,11 @@ Widget* placed(Widget* widget, const QString& name, const QRect& place) {
     return widget;
 }
 
-QString nameOf(Id id) {
-    return QString::fromStdString(objectName(id));
+// A control of the game: its object name, its place and the name a screen reader speaks.
+template <typename Widget>
+Widget* placed(Widget* widget, Id id, const QRect& place) {
+    widget->setAccessibleName(QString::fromStdString(accessibleName(id)));
+    return placed(widget, QString::fromStdString(objectName(id)), place);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box&
                       ColorRole fore, ColorRole back) {
     auto* caption = new Caption(&parent, QString(), alignment, color(fore), color(back));
     caption->setFont(layout::qfont(font));
-    placed(caption, nameOf(id), layout::pixels(box));
+    placed(caption, id, layout::pixels(box));
     const Game& game = view.game();
     view.bind(id, [caption, &game, id, gameColours](Prop p) {
         const ControlState& s = game.control(id);
@@ -66,7 +70,7 @@ LineWidget* addLine(QWidget& parent, const layout::Line& line) {
 
 LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Line& line) {
     LineWidget* widget = addLine(parent, line);
-    widget->setObjectName(nameOf(id));
+    widget->setObjectName(QString::fromStdString(objectName(id)));
     const Game& game = view.game();
     view.bind(id, [widget, &game, id](Prop p) {
         if (p == Prop::Fore) widget->setColour(color(game.control(id).fore));
@@ -84,7 +88,7 @@ TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& b
     }
     auto* textBox = new TextBox(&parent, alignment, std::move(onEdit));
     textBox->setFont(layout::qfont(font));
-    placed(textBox, nameOf(id), layout::pixels(box));
+    placed(textBox, id, layout::pixels(box));
     const Game& game = view.game();
     view.bind(id, [textBox, &game, id](Prop p) {
         const ControlState& s = game.control(id);
@@ -115,7 +119,7 @@ FaceButton* addButton(QWidget& parent, GameView& view, Id id, const QString& cap
                       const layout::Box& box, const layout::Font& font, ColorRole face) {
     auto* widget = new FaceButton(&parent, caption, color(face));
     widget->setFont(layout::qfont(font));
-    placed(widget, nameOf(id), layout::pixels(box));
+    placed(widget, id, layout::pixels(box));
     QObject::connect(widget, &QAbstractButton::clicked, widget,
                      [&view, id] { view.run([&] { view.game().click(id); }); });
     followShownAndEnabled(view, id, *widget);
@@ -136,7 +140,7 @@ void followTick(GameView& view, Id id, TickBox& box) {
 
 TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice) {
     auto* option = new TickBox(&parent, TickBox::Kind::Option, qtext(choice.caption));
-    placed(option, nameOf(choice.id), layout::pixels(choice.box));
+    placed(option, choice.id, layout::pixels(choice.box));
     const Id id = choice.id;
     QObject::connect(option, &QAbstractButton::clicked, option,
                      [&view, id] { view.run([&] { view.game().click(id); }); });
@@ -148,7 +152,7 @@ TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
                   const layout::Font& font) {
     auto* check = new TickBox(&parent, TickBox::Kind::Check, qtext(choice.caption));
     check->setFont(layout::qfont(font));
-    placed(check, nameOf(choice.id), layout::pixels(choice.box));
+    placed(check, choice.id, layout::pixels(choice.box));
     const int box = choice.id.value - id::kChecks + 1;
     QObject::connect(check, &QAbstractButton::clicked, check,
                      [&view, box] { view.run([&] { view.game().toggleCheck(box); }); });

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/main/caption_painting.h"
+#include "ui/main/enter_key.h"
 
 namespace ks::ui {
 
@@ -31,6 +32,10 @@ void FaceButton::paintEvent(QPaintEvent*) {
             QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+}
+
+void FaceButton::keyPressEvent(QKeyEvent* event) {
+    if (!pressOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace ks::ui

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "game/accessible_name.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 #include "ui/main/controls.h"
@@ -21,6 +22,7 @@ namespace {}  // namespace
 MainWindow::MainWindow(GameView& view)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
     setObjectName(QString::fromStdString(ks::objectName(id::MainWindow)));
+    setAccessibleName(QString::fromStdString(ks::accessibleName(id::MainWindow)));
     setFont(layout::qfont(layout::kDefaultFont));
     setBackground(*this, ColorRole::Desktop);
 
@@ -80,17 +82,19 @@ void MainWindow::addBalance() {
 }
 
 void MainWindow::addPanels() {
-    QWidget* ticket = addPanel(*this, "Frame2", kMiddlePanel, ColorRole::Desktop);
-    buildTicketPanel(*ticket, view_);
-    followShownAndEnabled(view_, id::Frame2, *ticket);
-
-    QWidget* settings = addPanel(*this, "Frame1", kMiddlePanel, ColorRole::LightYellow);
-    buildSettingsPanel(*settings, view_);
-    followShownAndEnabled(view_, id::Frame1, *settings);
-
-    QWidget* statistics = addPanel(*this, "Frame3", kStatisticsPanel, ColorRole::LightYellow);
-    buildStatisticsPanel(*statistics, view_);
-    followShownAndEnabled(view_, id::Frame3, *statistics);
+    const auto addGamePanel = [this](Id id, const layout::Box& box, ColorRole back,
+                                     void (*build)(QWidget&, GameView&)) {
+        QWidget* panel = addPanel(*this, ks::objectName(id).c_str(), box, back);
+        panel->setAccessibleName(QString::fromStdString(ks::accessibleName(id)));
+        build(*panel, view_);
+        followShownAndEnabled(view_, id, *panel);
+        return panel;
+    };
+    addGamePanel(id::Frame2, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
+    QWidget* settings =
+        addGamePanel(id::Frame1, kMiddlePanel, ColorRole::LightYellow, buildSettingsPanel);
+    QWidget* statistics =
+        addGamePanel(id::Frame3, kStatisticsPanel, ColorRole::LightYellow, buildStatisticsPanel);
 
     // Stacking: settings over ticket; statistics over everything but the three buttons that
     // open, close and reset it.

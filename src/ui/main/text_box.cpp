@@ -158,6 +158,10 @@ void TextBox::openEditor() {
         palette.setColor(QPalette::Base, back_);
         palette.setColor(QPalette::Text, fore_);
         editor_->setPalette(palette);
+        editor_->setAccessibleName(accessibleName());
+        // Made late, the editor would come last in the tab chain; Tab leaves it for the control
+        // after the box.
+        setTabOrder(this, editor_);
         editor_->installEventFilter(this);
         connect(editor_, &QPlainTextEdit::textChanged, this, &TextBox::userEdited);
     }

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include "ui/main/caption_painting.h"
+#include "ui/main/enter_key.h"
 
 namespace ks::ui {
 
@@ -46,6 +47,10 @@ void TickBox::paintEvent(QPaintEvent*) {
             QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(textRect.adjusted(-1, 0, 0, -1));
     }
+}
+
+void TickBox::keyPressEvent(QKeyEvent* event) {
+    if (!pressOnEnter(*this, *event)) QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace ks::ui

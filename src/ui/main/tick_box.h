@@ -18,6 +18,7 @@ class TickBox final : public QAbstractButton {
   protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     Kind kind_;

@@ -6,13 +6,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/accessible_name.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 
 namespace ks::ui {
 
-AuxWindow::AuxWindow(const char* name, Qt::WindowFlags flags) : QWidget(nullptr, flags) {
-    setObjectName(QString::fromLatin1(name));
+AuxWindow::AuxWindow(Id window, Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    setObjectName(qstr(ks::objectName(window)));
+    setAccessibleName(qstr(ks::accessibleName(window)));
     fillBackground(*this, ColorRole::WindowBackground);
 }
 

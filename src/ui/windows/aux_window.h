@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/color_role.h"
+#include "game/control_id.h"
 #include "ui/common/twips.h"
 
 class QCloseEvent;
@@ -35,7 +36,7 @@ inline QString qstr(std::string_view utf8) {
 // request, because the program's own buttons are the only way out.
 class AuxWindow : public QWidget {
   public:
-    AuxWindow(const char* name, Qt::WindowFlags flags);
+    AuxWindow(Id window, Qt::WindowFlags flags);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

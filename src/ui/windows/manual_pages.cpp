@@ -225,8 +225,7 @@ Page automaticMode() {
                       "einen Haupttreffer sind. Sie werden sehen:"),
             boldParagraph(5520, 10575, 255,
                           "\"Sechs Richtige\" lassen sich auch auf diese Weise kaum erzwingen."),
-            paragraph(5880, 10575, 255,
-                      "Und jetzt viel Spaß und viel \"Glück\" mit Kugelsturm !"),
+            paragraph(5880, 10575, 255, "Und jetzt viel Spaß und viel \"Glück\" mit Kugelsturm !"),
         },
     };
 }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/accessible_name.h"
+
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
@@ -64,7 +66,7 @@ QFrame* buildPage(QWidget& window, int number) {
 }  // namespace
 
 ManualWindow::ManualWindow(GameView& view)
-    : AuxWindow("Form1", Qt::Window | Qt::FramelessWindowHint) {
+    : AuxWindow(id::Form1, Qt::Window | Qt::FramelessWindowHint) {
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);
@@ -92,6 +94,7 @@ ManualWindow::ManualWindow(GameView& view)
                    [&view, &game] { view.run([&game] { game.manualNext(); }); });
     for (const auto& [button, control] :
          {std::pair{previous, id::ManualPrevious}, std::pair{next, id::ManualNext}}) {
+        button->setAccessibleName(qstr(ks::accessibleName(control)));  // without the arrows
         view.bind(control, [button, control, &game](Prop p) {
             if (p == Prop::Enabled) button->setEnabled(game.control(control).enabled);
         });

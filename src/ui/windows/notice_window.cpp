@@ -32,8 +32,7 @@ constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
-    : AuxWindow(ks::objectName(id::notice(prizeClass)).c_str(),
-                kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
+    : AuxWindow(id::notice(prizeClass), kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
     setWindowTitle(QString::fromUtf8(notice.caption));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -41,7 +41,7 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 
 }  // namespace
 
-QuitWindow::QuitWindow(GameView& view) : AuxWindow("Form9", kCaptionOnly) {
+QuitWindow::QuitWindow(GameView& view) : AuxWindow(id::Form9, kCaptionOnly) {
     Game& game = view.game();
     setWindowTitle(QStringLiteral("Beenden"));
     placeOnScreen(*this, kPlace.window);

@@ -32,7 +32,7 @@ QString programLine() {
 }  // namespace
 
 SplashWindow::SplashWindow(GameView& view)
-    : AuxWindow("Form8", Qt::Tool | Qt::FramelessWindowHint) {
+    : AuxWindow(id::Form8, Qt::Tool | Qt::FramelessWindowHint) {
     Game& game = view.game();
 
     plainLabel(*this, QStringLiteral("Willkommen bei:"), designFont(kTitleFace, 20.25, kBoldItalic),
