@@ -14,7 +14,7 @@ namespace ks::ui {
 void prepareApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Kugelsturm"));
     QApplication::setApplicationVersion(QStringLiteral(KUGELSTURM_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("kugelsturm"));
+    QApplication::setDesktopFileName(QStringLiteral("de.kugelsturm.Kugelsturm"));
     // Fusion honours the button face colours of the palette on every platform.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));
