@@ -1,37 +1,15 @@
 // The real program in an automatic run: all 12 rows filled, "Auto", "Start", and the time until
 // the 100-year limit halts the run, every draw shown. Reports wall time, main-thread CPU time per
 // draw and how quickly a click on "Stop" takes effect during a run.
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
+#include <algorithm>
 
-#include "ui/common/application.h"
+#include "bench_support.h"
 #include "ui/main/main_window.h"
 
 namespace {
 
-double threadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-bool running(ks::Game& game) {
-    return game.control(ks::id::Timer1).enabled;
-}
-
-// Runs the event loop until the automatic run halts by itself.
-void runUntilHalted(ks::Game& game) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!running(game)) loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
-}
+using ks::bench::threadCpuSeconds;
 
 void hundredYears(ks::ui::Program& program, const char* label) {
     ks::Game& game = program.game();
@@ -42,7 +20,7 @@ void hundredYears(ks::ui::Program& program, const char* label) {
     const double cpuBefore = threadCpuSeconds();
     wall.start();
     view.run([&] { game.click(ks::id::Command50); });
-    runUntilHalted(game);
+    ks::bench::runUntil([&] { return !ks::bench::running(game); });
     const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
     const double cpu = threadCpuSeconds() - cpuBefore;
     const auto draws = (game.state().A - drawsBefore).raw() / ks::Currency::kScale;
@@ -84,25 +62,14 @@ void stopReaction(ks::ui::Program& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The offscreen platform warns at every raise() of a notice window; that is not news here.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (!msg.contains(QLatin1String("raise()")))
-            std::fprintf(stderr, "%d: %s\n", static_cast<int>(type), qPrintable(msg));
-    });
+    ks::bench::quietOffscreenWarnings();
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
     ks::ui::Program program;
     ks::Game& game = program.game();
     auto& view = program.view();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-
-    view.run([&] {
-        game.startupTick();
-        game.splashStart();
-        for (int k = 0; k < 72; ++k) game.pressKey(k % 49 + 1);
-        game.click(ks::id::Option2);
-    });
-    QApplication::processEvents();
+    ks::bench::readyForAutomaticRun(program);
 
     hundredYears(program, "100 years, statistics hidden");
     view.run([&] { game.click(ks::id::Command60); });
