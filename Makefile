@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench clean
+.PHONY: deps configure build run test sanitize bench soak package clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -25,10 +25,28 @@ sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	@echo "LeakSanitizer: 100 years of automatic play in the real program"
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 build-sanitize/bench/ui_soak_bench 1
+
+# 1000 years of automatic play; resident memory after every 100 years.
+soak: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/ui_soak_bench
 
 bench: build
 	./$(BUILD_DIR)/bench/core_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/ui_run_bench
 
+# The Debian package, e.g. build/kugelsturm_1.0.0_amd64.deb.
+package: build
+	cd $(BUILD_DIR) && cpack
+
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize
+
+# libFuzzer on every reader of user text (clang, ASan, UBSan): saved findings first, then
+# FUZZ_SECONDS spread over the targets. For a longer run: make fuzz FUZZ_SECONDS=3600
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run
