@@ -123,8 +123,11 @@ std::optional<double> readNumber(std::string_view text) {
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (end != plain.data() + plain.size()) return std::nullopt;
+    // Out of range below 1 can only mean too small for a double: the nearest double is 0.
+    const bool belowOne = parts->whole.find_first_not_of('0') == std::string_view::npos;
+    if (ec == std::errc::result_out_of_range && belowOne) return 0.0;
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value == 0 ? 0.0 : value;  // no negative zero
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 #include "engine/number_text.h"
@@ -50,6 +51,22 @@ TEST(NumberText, ReadsDecimalCommaWithSurroundingWhiteSpace) {
         ASSERT_TRUE(readNumber(c.text)) << c.text;
         EXPECT_EQ(*readNumber(c.text), c.value) << c.text;
     }
+}
+
+// Well-formed numbers below the smallest double were once no number, so such a quota refused
+// every draw (found by fuzz_amount_reader).
+TEST(NumberText, NumbersTooSmallForADoubleReadAsZero) {
+    const std::string zeros(400, '0');
+    for (const std::string& tiny :
+         {"0," + zeros + "4", "-0," + zeros + "1", "," + zeros + "9\r\n", "00000," + zeros + "5"}) {
+        ASSERT_TRUE(readNumber(tiny)) << tiny.size();
+        EXPECT_EQ(*readNumber(tiny), 0.0);
+        EXPECT_FALSE(std::signbit(*readNumber(tiny)));
+        EXPECT_EQ(readAmount(tiny).value_or(Currency::whole(1)), Currency{});
+    }
+    // Still above zero: the smallest double.
+    EXPECT_EQ(readNumber("0," + std::string(323, '0') + "5"),
+              std::numeric_limits<double>::denorm_min());
 }
 
 TEST(NumberText, AmountsAreReadExactlyAndRoundedHalfToEven) {
