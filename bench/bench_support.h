@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/calendar.h"
 #include "ui/common/application.h"
 
 namespace ks::bench {
@@ -36,7 +37,7 @@ inline bool running(Game& game) {
 }
 
 inline std::int64_t drawsSoFar(const Game& game) {
-    return game.state().P * 52 + game.state().Q;
+    return calendar::weeksSoFar(game.state());
 }
 
 // Runs the event loop until done() says so, asking every 20 ms.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decimal_oracle.h"
+#include "engine/calendar.h"
 #include "engine/ledger.h"
 #include "engine/number_text.h"
 #include "fuzz_check.h"
@@ -267,7 +268,7 @@ class GameHarness {
         }
         const std::int64_t draws = s.A.raw() / Currency::kScale;
         FUZZ_CHECK(s.P >= 0 && s.Q >= 0 && s.Q <= 52, text::formatWhole(s.Q));
-        FUZZ_CHECK(draws == (s.Q == 0 ? 0 : s.P * 52 + s.Q), text::formatWhole(draws));
+        FUZZ_CHECK(draws == calendar::weeksSoFar(s), text::formatWhole(draws));
         std::int64_t frequencies = 0;
         for (int n = 1; n <= 49; ++n) {
             FUZZ_CHECK(s.frequency(n) >= 0, text::formatWhole(s.frequency(n)));

@@ -14,6 +14,11 @@ inline void advanceWeek(GameState& s) {
     }
 }
 
+// The weeks, and so the draws, since the calendar was last at 0.
+inline std::int64_t weeksSoFar(const GameState& s) {
+    return s.P * kWeeksPerYear + s.Q;
+}
+
 // Holds in exactly one draw: the 5200th since the calendar was last at 0.
 inline bool hundredYearsComplete(const GameState& s) {
     return s.P == 99 && s.Q == kWeeksPerYear;

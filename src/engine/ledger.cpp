@@ -60,10 +60,8 @@ Booking book(const GameState& state, const std::array<int, kPrizeClasses>& talli
     for (std::size_t c = 0; c < kPrizeClasses; ++c) {
         const double counter = state.classCounter(static_cast<int>(c)).toDouble();
         // checkBookable() has made sure that these fit.
-        b.totals[c] = Currency::tryFromDouble(counter * quotas[c]).value_or(Currency{});
-        b.drawWinnings[c] = tallies[c] * quotas[c];
-        b.totalWinnings += b.totals[c];
-        b.drawWinningsSum += b.drawWinnings[c];
+        b.totalWinnings += Currency::tryFromDouble(counter * quotas[c]).value_or(Currency{});
+        b.drawWinningsSum += tallies[c] * quotas[c];
     }
     return b;
 }

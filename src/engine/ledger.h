@@ -45,10 +45,9 @@ struct Bookable {
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
                        const GameState& state, int rowsOnTicket, QuotaReader& reader);
 
-// Class totals and the winnings of this draw, from the counters, the draw's tallies and quotas.
+// The sum of the class totals and the winnings of this draw, from the counters, the draw's tallies
+// and the quotas, summed class by class.
 struct Booking {
-    std::array<Currency, kPrizeClasses> totals{};
-    std::array<double, kPrizeClasses> drawWinnings{};
     Currency totalWinnings;
     double drawWinningsSum = 0;
 };

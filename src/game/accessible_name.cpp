@@ -9,10 +9,6 @@ namespace ks {
 
 namespace {
 
-constexpr std::array<const char*, 7> kDrawBoxNames{"Erste Zahl",  "Zweite Zahl", "Dritte Zahl",
-                                                   "Vierte Zahl", "Fünfte Zahl", "Sechste Zahl",
-                                                   "Zusatzzahl"};
-
 // The prize classes as they are spoken, lowest first.
 constexpr std::array<const char*, kPrizeClasses> kClassNames{
     "3 Richtige", "3 Richtige mit Zusatzzahl", "4 Richtige",
@@ -59,7 +55,6 @@ std::string accessibleName(Id c) {
                std::to_string(k % ticket::kRowLength + 1);
     }
     if (within(c, id::kKeys, id::kDrawBoxes)) return "Zahl " + std::to_string(v - id::kKeys + 1);
-    if (within(c, id::kDrawBoxes, id::kRowLabels)) return kDrawBoxNames[v - id::kDrawBoxes];
     if (within(c, id::kRowLabels, id::kRowLines))
         return "Reihe " + std::to_string(ticket::kRows - (v - id::kRowLabels));
     if (within(c, id::kClassLabels, id::kStatBoxes))

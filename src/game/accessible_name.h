@@ -7,8 +7,9 @@
 namespace ks {
 
 // The German name a screen reader speaks for a control, e.g. "Zahl 7" for a key or
-// "Reihe 3, Feld 2" for a ticket cell. Empty where the control's own caption says it all (the
-// command buttons) or where there is nothing to speak (lines, timers).
+// "Reihe 3, Feld 2" for a ticket cell. Empty where a caption on screen says it all (the command
+// buttons, the draw boxes in their titled frames) or where there is nothing to speak (lines,
+// timers).
 std::string accessibleName(Id control);
 
 }  // namespace ks

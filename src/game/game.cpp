@@ -1,7 +1,6 @@
 #include "game/game.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/ledger.h"
 #include "engine/number_text.h"
@@ -69,28 +68,29 @@ void Game::setText(Id c, std::string_view text) {
     textChanged(c);
 }
 
-void Game::setWhole(Id c, std::int64_t value) {
+// A number's text, formatted only when the control does not show that very number already.
+template <typename Format>
+void Game::setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format) {
     const ControlState& s = control(c);
-    if (s.shownKind == ControlState::Shown::Whole && s.shownBits == bitsOf(value)) return;
-    setText(c, text::formatWhole(value));
-    mutableControl(c).shownKind = ControlState::Shown::Whole;
-    mutableControl(c).shownBits = bitsOf(value);
+    if (s.shownKind == kind && s.shownBits == bits) return;
+    setText(c, format());
+    mutableControl(c).shownKind = kind;
+    mutableControl(c).shownBits = bits;
+}
+
+void Game::setWhole(Id c, std::int64_t value) {
+    setShown(c, ControlState::Shown::Whole, bitsOf(value),
+             [value] { return text::formatWhole(value); });
 }
 
 void Game::setAmount(Id c, Currency value) {
-    const ControlState& s = control(c);
-    if (s.shownKind == ControlState::Shown::Amount && s.shownBits == bitsOf(value.raw())) return;
-    setText(c, text::formatCurrency(value));
-    mutableControl(c).shownKind = ControlState::Shown::Amount;
-    mutableControl(c).shownBits = bitsOf(value.raw());
+    setShown(c, ControlState::Shown::Amount, bitsOf(value.raw()),
+             [value] { return text::formatCurrency(value); });
 }
 
 void Game::setNumber(Id c, double value) {
-    const ControlState& s = control(c);
-    if (s.shownKind == ControlState::Shown::Number && s.shownBits == bitsOf(value)) return;
-    setText(c, text::formatNumber(value));
-    mutableControl(c).shownKind = ControlState::Shown::Number;
-    mutableControl(c).shownBits = bitsOf(value);
+    setShown(c, ControlState::Shown::Number, bitsOf(value),
+             [value] { return text::formatNumber(value); });
 }
 
 void Game::setFore(Id c, ColorRole role) {

@@ -71,13 +71,13 @@ class Game {
     int manualPage() const;
 
   private:
-    friend class GameTestAccess;
-
     ControlState& mutableControl(Id c) { return controls_[c.value]; }
     void setText(Id c, std::string_view text);
     void setWhole(Id c, std::int64_t value);
     void setAmount(Id c, Currency value);
     void setNumber(Id c, double value);
+    template <typename Format>
+    void setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format);
     void setFore(Id c, ColorRole role);
     void setBack(Id c, ColorRole role);
     void setEnabled(Id c, bool enabled);
@@ -97,7 +97,6 @@ class Game {
 
     // Steps of the draw.
     bool precheck();
-    bool checkBookable(std::array<double, 6>& quotas);
     void failDraw(std::string_view text);
     void drawAttempt();
     void evaluatePrizeClasses(std::array<int, 6>& tallies);

@@ -26,7 +26,6 @@ class Caption : public QWidget {
     void setColumns(int step, int width);
 
     QString text() const { return text_; }
-    QColor fore() const { return fore_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,16 +1,12 @@
 #include "ui/main/controls.h"
 
-#include "game/accessible_name.h"
+#include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 
 namespace ks::ui {
 
 namespace {
-
-QString qtext(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 template <typename Widget>
 Widget* placed(Widget* widget, const QString& name, const QRect& place) {
@@ -22,17 +18,18 @@ Widget* placed(Widget* widget, const QString& name, const QRect& place) {
 // A control of the game: its object name, its place and the name a screen reader speaks.
 template <typename Widget>
 Widget* placed(Widget* widget, Id id, const QRect& place) {
-    widget->setAccessibleName(QString::fromStdString(accessibleName(id)));
-    return placed(widget, QString::fromStdString(objectName(id)), place);
+    nameAfter(*widget, id);
+    widget->setGeometry(place);
+    return widget;
 }
 
 }  // namespace
 
 Caption* addLabel(QWidget& parent, const layout::Label& label, ColorRole fore, ColorRole back) {
     auto* caption =
-        new Caption(&parent, qtext(label.caption), label.align, color(fore), color(back));
+        new Caption(&parent, qstr(label.caption), label.align, color(fore), color(back));
     caption->setFont(layout::qfont(label.font));
-    return placed(caption, qtext(label.name), layout::pixels(label.box));
+    return placed(caption, qstr(label.name), layout::pixels(label.box));
 }
 
 Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box& box,
@@ -70,7 +67,7 @@ LineWidget* addLine(QWidget& parent, const layout::Line& line) {
 
 LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Line& line) {
     LineWidget* widget = addLine(parent, line);
-    widget->setObjectName(QString::fromStdString(objectName(id)));
+    widget->setObjectName(nameOf(id));
     const Game& game = view.game();
     view.bind(id, [widget, &game, id](Prop p) {
         if (p == Prop::Fore) widget->setColour(color(game.control(id).fore));
@@ -111,7 +108,7 @@ TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& b
 }
 
 FaceButton* addButton(QWidget& parent, GameView& view, const layout::Button& button) {
-    return addButton(parent, view, button.id, qtext(button.caption), button.box, button.font,
+    return addButton(parent, view, button.id, qstr(button.caption), button.box, button.font,
                      button.face);
 }
 
@@ -139,7 +136,7 @@ void followTick(GameView& view, Id id, TickBox& box) {
 }  // namespace
 
 TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice) {
-    auto* option = new TickBox(&parent, TickBox::Kind::Option, qtext(choice.caption));
+    auto* option = new TickBox(&parent, TickBox::Kind::Option, qstr(choice.caption));
     placed(option, choice.id, layout::pixels(choice.box));
     const Id id = choice.id;
     QObject::connect(option, &QAbstractButton::clicked, option,
@@ -150,7 +147,7 @@ TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice
 
 TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
                   const layout::Font& font) {
-    auto* check = new TickBox(&parent, TickBox::Kind::Check, qtext(choice.caption));
+    auto* check = new TickBox(&parent, TickBox::Kind::Check, qstr(choice.caption));
     check->setFont(layout::qfont(font));
     placed(check, choice.id, layout::pixels(choice.box));
     const int box = choice.id.value - id::kChecks + 1;
@@ -169,10 +166,10 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget) {
     });
 }
 
-QWidget* addPanel(QWidget& parent, const char* name, const layout::Box& box, ColorRole back) {
+QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back) {
     auto* panel = new QWidget(&parent);
     setBackground(*panel, back);
-    return placed(panel, qtext(name), layout::pixels(box));
+    return placed(panel, id, layout::pixels(box));
 }
 
 void setBackground(QWidget& widget, ColorRole role) {

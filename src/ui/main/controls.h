@@ -51,8 +51,8 @@ TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
 // Keeps a widget shown and enabled as the game says.
 void followShownAndEnabled(GameView& view, Id id, QWidget& widget);
 
-// A plain panel in a background colour.
-QWidget* addPanel(QWidget& parent, const char* name, const layout::Box& box, ColorRole back);
+// A plain panel of the game in a background colour.
+QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back);
 
 // Paints the widget's own background in the colour of the role.
 void setBackground(QWidget& widget, ColorRole role);

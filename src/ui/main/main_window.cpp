@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "game/accessible_name.h"
+#include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 #include "ui/main/controls.h"
@@ -17,12 +17,9 @@ namespace ks::ui {
 
 using namespace layout::main_window;
 
-namespace {}  // namespace
-
 MainWindow::MainWindow(GameView& view)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
-    setObjectName(QString::fromStdString(ks::objectName(id::MainWindow)));
-    setAccessibleName(QString::fromStdString(ks::accessibleName(id::MainWindow)));
+    nameAfter(*this, id::MainWindow);
     setFont(layout::qfont(layout::kDefaultFont));
     setBackground(*this, ColorRole::Desktop);
 
@@ -33,7 +30,7 @@ MainWindow::MainWindow(GameView& view)
     addPanels();
     addTimers();
     // The keyboard starts on "Ziehen" rather than in the first text box.
-    findChild<QWidget*>(QString::fromStdString(ks::objectName(id::Command55)))->setFocus();
+    findChild<QWidget*>(nameOf(id::Command55))->setFocus();
 
     const Game& game = view.game();
     view.bind(id::MainWindow, [this, &game](Prop p) {
@@ -50,8 +47,9 @@ void MainWindow::addDrawBoxes() {
         frame->setObjectName(QString::fromLatin1(d.name));
         frame->setGeometry(
             layout::pixels(layout::Box{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
-        addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
-                   Qt::AlignHCenter, true);
+        TextBox* box = addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
+                                  Qt::AlignHCenter, true);
+        box->setAccessibleName(frame->title());  // "Erste Zahl" ... "Zusatzzahl"
     }
 }
 
@@ -84,8 +82,7 @@ void MainWindow::addBalance() {
 void MainWindow::addPanels() {
     const auto addGamePanel = [this](Id id, const layout::Box& box, ColorRole back,
                                      void (*build)(QWidget&, GameView&)) {
-        QWidget* panel = addPanel(*this, ks::objectName(id).c_str(), box, back);
-        panel->setAccessibleName(QString::fromStdString(ks::accessibleName(id)));
+        QWidget* panel = addPanel(*this, id, box, back);
         build(*panel, view_);
         followShownAndEnabled(view_, id, *panel);
         return panel;
@@ -101,16 +98,14 @@ void MainWindow::addPanels() {
     settings->raise();
     statistics->raise();
     for (const Id over : {id::Command60, id::Command62, id::Command61})
-        findChild<QWidget*>(QString::fromStdString(ks::objectName(over)),
-                            Qt::FindDirectChildrenOnly)
-            ->raise();
+        findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
 void MainWindow::addTimers() {
     // Timer1 runs the automatic play, Timer2 fires once at start-up; "enabled" means running.
     const auto addTimer = [this](Id id, void (Game::*tick)()) {
         auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromStdString(ks::objectName(id)));
+        timer->setObjectName(nameOf(id));
         timer->setInterval(kTimerIntervalMs);
         timer->setTimerType(Qt::PreciseTimer);
         GameView& view = view_;

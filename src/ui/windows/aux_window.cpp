@@ -6,15 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/accessible_name.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 
 namespace ks::ui {
 
 AuxWindow::AuxWindow(Id window, Qt::WindowFlags flags) : QWidget(nullptr, flags) {
-    setObjectName(qstr(ks::objectName(window)));
-    setAccessibleName(qstr(ks::accessibleName(window)));
+    nameAfter(*this, window);
     fillBackground(*this, ColorRole::WindowBackground);
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/color_role.h"
 #include "game/control_id.h"
+#include "ui/common/control_names.h"
 #include "ui/common/twips.h"
 
 class QCloseEvent;
@@ -25,10 +26,6 @@ struct TwipsBox {
 
 inline QRect pixels(TwipsBox box) {
     return twipsRect(box.left, box.top, box.width, box.height);
-}
-
-inline QString qstr(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // Base of the splash, quit, manual and notice windows: a top-level window of its own (no parent,

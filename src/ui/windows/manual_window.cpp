@@ -39,7 +39,7 @@ TwipsBox boxOf(const manual::Box& b) {
 QFrame* buildPage(QWidget& window, int number) {
     const manual::Page& page = manual::pages().at(static_cast<std::size_t>(number - 1));
     auto* box = new QFrame(&window);
-    box->setObjectName(qstr(objectName(id::manualPage(number))));
+    nameAfter(*box, id::manualPage(number));
     box->setFrameShape(QFrame::Box);
     box->setFrameShadow(QFrame::Plain);
     box->setLineWidth(1);

@@ -41,7 +41,9 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndValues) {
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
         EXPECT_EQ(face->role(), c.role);
-        if (c.value) EXPECT_EQ(face->text(QAccessible::Value), QString::fromUtf8(c.value));
+        if (c.value) {
+            EXPECT_EQ(face->text(QAccessible::Value), QString::fromUtf8(c.value));
+        }
     }
     EXPECT_TRUE(accessible(child("txtlotto(13)"))->text(QAccessible::Value).isEmpty());
     EXPECT_TRUE(accessible(child("txtlotto(13)"))->state().readOnly);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "engine/calendar.h"
 #include "engine/xoshiro_random.h"
 #include "support/scripted_random.h"
 #include "ui/common/game_view.h"
@@ -122,7 +123,7 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
 
     // Every draw was booked exactly once: weeks, stake and statistics agree.
     const GameState& s = game.state();
-    const std::int64_t draws = s.P * 52 + s.Q;
+    const std::int64_t draws = calendar::weeksSoFar(s);
     EXPECT_GT(draws, 8);
     EXPECT_LE(draws, random.drawAttempts);
     EXPECT_EQ(s.ZX, Currency::fromRaw(25000) * draws);  // two rows at 1,25 DM
