@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
+
+#include "game/control_id.h"
 
 namespace ks::ui {
 
@@ -12,8 +16,15 @@ class GameView;
 // click and edit to it; what the controls say and whether they are shown or enabled is the game's.
 // Created hidden; the game decides when it is shown.
 class MainWindow final : public QWidget {
+    Q_OBJECT
+
   public:
     explicit MainWindow(GameView& view);
+
+  protected:
+    // Tab and Shift+Tab walk the window's own chain; while the statistics panel lies over the
+    // window they stay on its "Alles klar".
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void addDrawBoxes();
@@ -21,8 +32,14 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
+    void orderTabChain();
+    void moveFocusWithPanels();
+    void followEnabledAndShown();
+    QWidget* control(Id id) const;
 
     GameView& view_;
+    std::vector<QWidget*> tabChain_;        // children of the window, in screen order
+    QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };
 
 }  // namespace ks::ui
