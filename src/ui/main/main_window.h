@@ -2,6 +2,11 @@
 
 #include <QWidget>
 
+#include "game/control_id.h"
+#include "modes/run_pace.h"
+
+class QTimer;
+
 namespace ks::ui {
 
 class GameView;
@@ -15,14 +20,20 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
+    // The timetable of the automatic run, for those who watch how well it is kept.
+    const modes::RunPace& runPace() const { return pace_; }
+
   private:
     void addDrawBoxes();
     void addLeftColumn();
     void addBalance();
     void addPanels();
     void addTimers();
+    QTimer* addTimer(Id id);
 
     GameView& view_;
+    modes::SteadyClock runClock_;
+    modes::RunPace pace_{runClock_};
 };
 
 }  // namespace ks::ui
