@@ -207,27 +207,51 @@ void MainWindow::addPanels() {
         findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
+QTimer* MainWindow::addTimer(Id id) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(nameOf(id));
+    timer->setInterval(kTimerIntervalMs);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
 void MainWindow::addTimers() {
-    // Timer1 runs the automatic play, Timer2 fires once at start-up; "enabled" means running.
-    const auto addTimer = [this](Id id, void (Game::*tick)()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(nameOf(id));
-        timer->setInterval(kTimerIntervalMs);
-        timer->setTimerType(Qt::PreciseTimer);
-        GameView& view = view_;
-        connect(timer, &QTimer::timeout, this,
-                [&view, tick] { view.run([&] { (view.game().*tick)(); }); });
-        const Game& game = view.game();
-        view.bind(id, [timer, &game, id](Prop p) {
-            if (p != Prop::Enabled) return;
-            if (!game.control(id).enabled)
-                timer->stop();
-            else if (!timer->isActive())
-                timer->start();
-        });
-    };
-    addTimer(id::Timer1, &Game::tick);
-    addTimer(id::Timer2, &Game::startupTick);
+    // "Enabled" in the game means running.
+    const Game& game = view_.game();
+    // Timer1 runs the automatic play, one draw per millisecond slot of the run's timetable. It
+    // is restarted after every timeout with the wait the timetable asks for, so it ticks on the
+    // run's clock instead of one interval after the tick before. A draw only updates the
+    // widgets; the paint they ask for is a posted event, and Qt hands posted events (and input)
+    // out before it lets a timer that has just fired fire again, so every draw is on screen and
+    // every click handled before the next draw begins.
+    QTimer* run = addTimer(id::Timer1);
+    connect(run, &QTimer::timeout, this, [this, run] {
+        const auto wait = pace_.onTimeout([this] { view_.run([this] { view_.game().tick(); }); });
+        // A draw that ended the run has stopped the timer through the view.
+        if (run->isActive()) run->start(wait);
+    });
+    view_.bind(id::Timer1, [this, run, &game](Prop p) {
+        if (p != Prop::Enabled) return;
+        if (!game.control(id::Timer1).enabled) {
+            run->stop();
+            run->setInterval(kTimerIntervalMs);
+        } else if (!run->isActive()) {
+            pace_.start();
+            run->start(pace_.timerInterval());
+        }
+    });
+
+    // Timer2 fires once at start-up.
+    QTimer* startup = addTimer(id::Timer2);
+    connect(startup, &QTimer::timeout, this,
+            [this] { view_.run([this] { view_.game().startupTick(); }); });
+    view_.bind(id::Timer2, [startup, &game](Prop p) {
+        if (p != Prop::Enabled) return;
+        if (!game.control(id::Timer2).enabled)
+            startup->stop();
+        else if (!startup->isActive())
+            startup->start();
+    });
 }
 
 }  // namespace ks::ui

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/control_id.h"
+#include "modes/run_pace.h"
+
+class QTimer;
 
 namespace ks::ui {
 
@@ -21,6 +24,9 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
+    // The timetable of the automatic run, for those who watch how well it is kept.
+    const modes::RunPace& runPace() const { return pace_; }
+
   protected:
     // Tab and Shift+Tab walk the window's own chain; while the statistics panel lies over the
     // window they stay on its "Alles klar".
@@ -32,12 +38,15 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
+    QTimer* addTimer(Id id);
     void orderTabChain();
     void moveFocusWithPanels();
     void followEnabledAndShown();
     QWidget* control(Id id) const;
 
     GameView& view_;
+    modes::SteadyClock runClock_;
+    modes::RunPace pace_{runClock_};
     std::vector<QWidget*> tabChain_;        // children of the window, in screen order
     QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };
