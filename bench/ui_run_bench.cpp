@@ -127,13 +127,15 @@ void hundredYears(ks::ui::Program& program, RunWatch& watch, double emptySeconds
                   const char* label) {
     ks::Game& game = program.game();
     auto& view = program.view();
-    view.run([&] { game.click(ks::id::Command52); });  // calendar back to 0
+    // The commands themselves: with the statistics panel open the user could reach neither
+    // "Bilanz löschen" nor "Start", which it covers.
+    view.run([&] { game.resetBalance(); });  // calendar back to 0
     QApplication::processEvents();
     const auto drawsBefore = ks::bench::drawsSoFar(game);
     const double cpuBefore = threadCpuSeconds();
     const double start = nowSeconds();
     watch.begin(start);
-    view.run([&] { game.click(ks::id::Command50); });
+    view.run([&] { game.runModeCommand(ks::modes::Command::Start); });
     ks::bench::runUntil([&] { return !ks::bench::running(game); });
     QApplication::processEvents();  // the last draw's paint
     const double cpu = threadCpuSeconds() - cpuBefore;
