@@ -1,7 +1,8 @@
 #include "ui/windows/notice_window.h"
 
+#include <QAccessible>
+#include <QShowEvent>
 #include <array>
-#include <string>
 
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
@@ -26,17 +27,27 @@ constexpr std::array<Notice, 6> kNotices{{
     {"Sechs Richtige !!!", {120, 480, 2595, 2790}},
 }};
 
-// All six stand at the same place on the screen, over the upper balance area.
+// All six stand at the same place on the screen, over the upper balance area. The size there is
+// the outer size, title bar included; the inside is that less a title bar of 375 twips (25
+// pixels), so that the frame ends above the balance heading "Gewinn in dieser Ziehung:" at 5760
+// under any title bar up to that height. Every picture fits; the tall one of four correct keeps
+// its lower end plain.
 constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
+constexpr int kDesignTitleBar = 375;
+constexpr QSize kInside{kWindow.width, kWindow.height - kDesignTitleBar};
 
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     : AuxWindow(id::notice(prizeClass), kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
-    setWindowTitle(QString::fromUtf8(notice.caption));
+    const QString caption = QString::fromUtf8(notice.caption);
+    setWindowTitle(caption);
+    // The caption may be cut in a narrow title bar; a screen reader gets it whole, and the win.
+    setAccessibleDescription(accessibleName());
+    setAccessibleName(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    placeOnScreen(*this, kWindow);
+    placeByFrame(*this, kWindow, kInside);
 
     auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
     picture->setObjectName(QStringLiteral("Picture2"));
@@ -47,6 +58,13 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     view.bind(self, [this, self, &game](Prop p) {
         if (p == Prop::Visible) showInFront(*this, game.control(self).visible);
     });
+}
+
+void NoticeWindow::showEvent(QShowEvent* event) {
+    AuxWindow::showEvent(event);
+    if (event->spontaneous()) return;  // mapped again by the window manager: nothing new
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace ks::ui
