@@ -38,8 +38,7 @@ void showInFront(QWidget& window, bool visible) {
     }
 }
 
-void placeByFrame(QWidget& window, TwipsBox place, QSize insideTwips) {
-    window.setFixedSize(px(insideTwips.width()), px(insideTwips.height()));
+void placeOnScreen(QWidget& window, TwipsBox place) {
     // For a window, move() places the outer frame, title bar included.
     window.move(window.screen()->geometry().topLeft() + pixels(place).topLeft());
 }

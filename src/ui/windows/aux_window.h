@@ -41,22 +41,15 @@ class AuxWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 };
 
-// Window flags of the small caption-only windows (quit question, notices): a dialog's title bar
-// with the caption and no button in it. Window managers honour these (through the Motif hints)
-// for dialogs, and keep dialogs out of the taskbar; a tool window would get the full set of
-// buttons from some of them.
-inline constexpr Qt::WindowFlags kCaptionOnly =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
-
 // Fills the widget's own background with the colour of the role.
 void fillBackground(QWidget& widget, ColorRole role);
 
 // Shows the window in front of the others, or hides it.
 void showInFront(QWidget& window, bool visible);
 
-// Gives a window with a title bar its fixed inside size and puts its outer frame at the place's
-// left and top, in twips from the top-left corner of its screen; the place's own size is not used.
-void placeByFrame(QWidget& window, TwipsBox place, QSize insideTwips);
+// Puts the window's top-left corner, its frame included, at the place's left and top, in twips
+// from the top-left corner of its screen.
+void placeOnScreen(QWidget& window, TwipsBox place);
 
 // The command buttons of these windows all look alike: the program's classic raised button with a
 // cyan face, 9.75 pt bold.

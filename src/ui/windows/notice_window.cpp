@@ -7,6 +7,7 @@
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace ks::ui {
 
@@ -27,19 +28,15 @@ constexpr std::array<Notice, 6> kNotices{{
     {"Sechs Richtige !!!", {120, 480, 2595, 2790}},
 }};
 
-// All six stand at the same place on the screen, over the upper balance area. The size there is
-// the outer size, title bar included; the inside is that less a title bar of 375 twips (25
-// pixels), so that the frame ends above the balance heading "Gewinn in dieser Ziehung:" at 5760
-// under any title bar up to that height. Every picture fits; the tall one of four correct keeps
-// its lower end plain.
+// All six stand at the same place on the screen, over the upper balance area and ending above
+// its heading "Gewinn in dieser Ziehung:". That size includes frame and caption bar; the inside
+// is what remains. Every picture fits; the tall one of four correct keeps its lower end plain.
 constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
-constexpr int kDesignTitleBar = 375;
-constexpr QSize kInside{kWindow.width, kWindow.height - kDesignTitleBar};
 
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
-    : AuxWindow(id::notice(prizeClass), kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
+    : AuxWindow(id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
     const QString caption = QString::fromUtf8(notice.caption);
     setWindowTitle(caption);
@@ -47,17 +44,23 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     setAccessibleDescription(accessibleName());
     setAccessibleName(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    placeByFrame(*this, kWindow, kInside);
 
     auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
     picture->setObjectName(QStringLiteral("Picture2"));
     picture->setGeometry(pixels(notice.picture2));
+
+    frameInside(*this, pixels(kWindow).size().shrunkBy(kDialogFrame));
+    placeOnScreen(*this, kWindow);
 
     const Id self = id::notice(prizeClass);
     const Game& game = view.game();
     view.bind(self, [this, self, &game](Prop p) {
         if (p == Prop::Visible) showInFront(*this, game.control(self).visible);
     });
+}
+
+void NoticeWindow::paintEvent(QPaintEvent*) {
+    paintDialogFrame(*this);
 }
 
 void NoticeWindow::showEvent(QShowEvent* event) {

@@ -16,6 +16,7 @@ class NoticeWindow final : public AuxWindow {
     NoticeWindow(GameView& view, int prizeClass);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
 #include "ui/windows/aux_window.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace ks::ui {
 
@@ -25,9 +26,10 @@ constexpr struct {
     TwipsBox command2{2400, 2400, 2175, 495};
 } kPlace;
 
-// The buttons end 120 twips above the window's size, as they start 120 twips from its left and
-// right edges: the whole size is what the contents need, so it is the inside, under the title bar.
-constexpr QSize kInside{kPlace.window.width, kPlace.window.height};
+// The buttons end 120 twips above the window's height, as they start 120 twips from its left and
+// right edges: the whole size is what the contents need, so it is the inside, and the frame with
+// its caption bar comes round it.
+const QSize kInside = pixels(kPlace.window).size();
 
 // One half of the question: a line of text in the window's own colours.
 void questionLine(QWidget& parent, const char* name, const QString& text, TwipsBox place) {
@@ -38,13 +40,12 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 
 }  // namespace
 
-QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kCaptionOnly), view_(view) {
+QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), view_(view) {
     Game& game = view.game();
     nameAfter(*this, id::Form9);
     fillBackground(*this, ColorRole::WindowBackground);
     setWindowTitle(QStringLiteral("Beenden"));
     setAccessibleDescription(QStringLiteral("Wollen Sie wirklich beenden ?"));
-    placeByFrame(*this, kPlace.window, kInside);
 
     questionLine(*this, "Text1", QStringLiteral("Wollen Sie"), kPlace.text1);
     auto* picture = new SvgPicture(pictures::kQuitPicture, this);
@@ -57,6 +58,9 @@ QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kCaptionOnly), view_(v
     no_ = cyanButton(*this, "Command2", QStringLiteral("Nein"), kPlace.command2,
                      [&view, &game] { view.run([&game] { game.quitNo(); }); });
 
+    frameInside(*this, kInside);
+    placeOnScreen(*this, kPlace.window);
+
     view.bind(id::Form9, [this, &game](Prop p) {
         if (p == Prop::Visible) follow(game.control(id::Form9).visible);
     });
@@ -67,6 +71,10 @@ void QuitWindow::follow(bool visible) {
     if (visible && !isVisible()) no_->setFocus(Qt::OtherFocusReason);
     showInFront(*this, visible);
     if (visible) activateWindow();
+}
+
+void QuitWindow::paintEvent(QPaintEvent*) {
+    paintDialogFrame(*this);
 }
 
 void QuitWindow::reject() {
@@ -85,6 +93,7 @@ void QuitWindow::hideEvent(QHideEvent* event) {
 void QuitWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized()) comeBackIfShown();
+    if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
 }
 
 void QuitWindow::comeBackIfShown() {

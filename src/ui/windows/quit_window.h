@@ -20,6 +20,7 @@ class QuitWindow final : public QDialog {
     void reject() override;
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
