@@ -19,7 +19,10 @@ void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown();
     const bool focused = hasFocus();
-    const QColor mark = palette().color(QPalette::Active, QPalette::ButtonText);
+    // Always the active colours: a window disabled as a whole keeps the look of its buttons.
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(QPalette::Active);
+    const QColor mark = colours.color(QPalette::ButtonText);
 
     // The focused button wears the classic black frame round its bevel, which is visible on any
     // face colour, and a dotted rectangle inside.
@@ -30,14 +33,14 @@ void FaceButton::paintEvent(QPaintEvent*) {
         bevel.adjust(1, 1, -1, -1);
     }
     const QBrush faceBrush(face_);
-    qDrawWinButton(&painter, bevel, palette(), down, &faceBrush);
+    qDrawWinButton(&painter, bevel, colours, down, &faceBrush);
 
     // A pressed button's caption moves down and right by one pixel.
     QRect captionRect = bevel.adjusted(2, 2, -2, -2);
     if (down) captionRect.translate(1, 1);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     // Engraved when the button itself is disabled; a window disabled as a whole keeps its look.
-    drawCaption(painter, palette(), captionRect, flags, text(), isEnabledTo(window()));
+    drawCaption(painter, colours, captionRect, flags, text(), isEnabledTo(window()));
     if (focused) {
         painter.setPen(QPen(mark, 1, Qt::DotLine));
         painter.drawRect(bevel.adjusted(3, 3, -4, -4));
