@@ -20,6 +20,10 @@ constexpr int kBarHeight = 18;
 
 }  // namespace
 
+QFont dialogCaptionFont() {
+    return designFont(kSansFace, 8.25, {.bold = true});
+}
+
 void frameInside(QWidget& window, QSize inside) {
     const QPoint offset(kDialogFrame.left(), kDialogFrame.top());
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -39,7 +43,7 @@ void paintDialogFrame(QWidget& window) {
     const bool active = window.isActiveWindow();
     painter.fillRect(bar, active ? kActiveBar : kInactiveBar);
 
-    const QFont font = designFont(kSansFace, 8.25, {.bold = true});
+    const QFont font = dialogCaptionFont();
     const QRect textBox = bar.adjusted(3, 0, -3, 0);
     const QString caption =
         QFontMetrics(font).elidedText(window.windowTitle(), Qt::ElideRight, textBox.width());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QSize>
 #include <Qt>
@@ -17,6 +18,9 @@ inline constexpr Qt::WindowFlags kSelfFramedDialog = Qt::Dialog | Qt::FramelessW
 // Frame width on the left, right and bottom, and the caption bar with its frame on top: 25 pixels
 // (375 twips) in all from top to bottom, 6 pixels (90 twips) across.
 inline constexpr QMargins kDialogFrame{3, 22, 3, 3};
+
+// The caption's font, classic 8.25 pt bold; a caption too long for the bar ends in "…".
+QFont dialogCaptionFont();
 
 // Makes the window its inside size plus the frame, and moves its children, placed as if the
 // inside were the whole window, into the frame.

@@ -5,6 +5,7 @@
 #include "ui/common/face_button.h"
 #include "ui/common/twips.h"
 #include "ui/windows/aux_windows_fixture.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace ks::testing {
 namespace {
@@ -87,6 +88,11 @@ TEST_F(AuxWindowsFixture, QuitQuestionAndNoticesHaveNoWindowButtonsAndStayInPlac
         EXPECT_LT(frame.bottom(), ui::px(5760)) << cls;
     }
     EXPECT_EQ(windows.quit().pos(), ui::twipsRect(3690, 3015, 0, 0).topLeft());
+    // Every caption fits its bar whole (6 pixels of frame and 6 of margin across).
+    const QFontMetrics caption(ui::dialogCaptionFont());
+    for (const QWidget* w : small)
+        EXPECT_LE(caption.horizontalAdvance(w->windowTitle()), w->width() - 12)
+            << w->windowTitle().toStdString();
 }
 
 // A notice is an alert that names the win.
