@@ -6,7 +6,7 @@
 
 #include "game/control_id.h"
 #include "ui/main/caption.h"
-#include "ui/main/face_button.h"
+#include "ui/common/face_button.h"
 #include "ui/main/line_widget.h"
 #include "ui/main/place.h"
 #include "ui/main/text_box.h"
