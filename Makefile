@@ -1,29 +1,35 @@
-# The two everyday commands: `make run` and `make test`.
-BUILD_DIR ?= build
-BUILD_TYPE ?= Release
+# The two everyday commands: `make run` and `make test`. Every build comes from a preset of
+# CMakePresets.json: release (build/), strict (build-strict/), sanitize and fuzz.
+BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test sanitize bench soak package clean fuzz
+.PHONY: deps configure build run test strict sanitize bench soak package clean fuzz
 
 deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake --preset release >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/kugelsturm
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	ctest --preset release -j $(JOBS)
+
+# The whole build with every warning as an error (-Wconversion, -Wshadow ...), then its tests.
+strict: deps
+	@cmake --preset strict >/dev/null
+	@cmake --build --preset strict -j $(JOBS)
+	ctest --preset strict -j $(JOBS)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
-	@cmake --build build-sanitize -j $(JOBS)
+	@cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 	@echo "LeakSanitizer: 100 years of automatic play in the real program"
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 build-sanitize/bench/ui_soak_bench 1
@@ -41,12 +47,12 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) build-strict build-sanitize build-fuzz
 
 # libFuzzer on every reader of user text (clang, ASan, UBSan): saved findings first, then
 # FUZZ_SECONDS spread over the targets. For a longer run: make fuzz FUZZ_SECONDS=3600
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run

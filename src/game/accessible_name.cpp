@@ -58,13 +58,16 @@ std::string accessibleName(Id c) {
     if (within(c, id::kStatBoxes, id::kQuotaFields))
         return "Häufigkeit der Zahl " + std::to_string(v - id::kStatBoxes + 1);
     if (within(c, id::kQuotaFields, id::kChecks))
-        return "Gewinn bei " + std::string(ledger::kQuotaLabels[v - id::kQuotaFields]) + " in DM";
+        return "Gewinn bei " +
+               std::string(ledger::kQuotaLabels[static_cast<std::size_t>(v - id::kQuotaFields)]) +
+               " in DM";
     if (within(c, id::kChecks, id::kManualPages))
-        return std::string("Stop bei ") + kClassesAfterBei[v - id::kChecks];
+        return std::string("Stop bei ") +
+               kClassesAfterBei[static_cast<std::size_t>(v - id::kChecks)];
     if (within(c, id::kManualPages, id::kNotices))
         return "Seite " + std::to_string(v - id::kManualPages + 1);
     if (within(c, id::kNotices, id::kSingles))
-        return std::string("Gewinn: ") + kClassNames[v - id::kNotices];
+        return std::string("Gewinn: ") + kClassNames[static_cast<std::size_t>(v - id::kNotices)];
     for (const SingleName& single : kSingleNames)
         if (single.control == c) return single.name;
     return {};

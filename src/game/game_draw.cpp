@@ -36,7 +36,8 @@ void Game::draw() {
     if (!precheck()) return;
 
     std::array<std::string_view, kPrizeClasses> quotaTexts;
-    for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
+    for (int c = 0; c < kPrizeClasses; ++c)
+        quotaTexts[static_cast<std::size_t>(c)] = text(id::quotaField(c));
     // Only the rows on the ticket can win: one class each at most in one draw.
     const ledger::Bookable bookable =
         ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_), quotaReader_);
@@ -81,13 +82,14 @@ void Game::drawAttempt() {
         for (int row = 1; row <= ticket::kRows; ++row) state_.rowScore(row) = Currency{};
         for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
         for (int box = 1; box <= 7; ++box) {
-            drawn_[box - 1] = drawnNumber(random_.next());
-            setText(id::drawBox(box), ticket::textOf(drawn_[box - 1]));
+            int& number = drawn_[static_cast<std::size_t>(box - 1)];
+            number = drawnNumber(random_.next());
+            setText(id::drawBox(box), ticket::textOf(number));
         }
         // Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...: any equal pair means a new attempt.
         bool distinct = true;
-        for (int j = 1; j < 7 && distinct; ++j)
-            for (int i = j - 1; i >= 0 && distinct; --i) distinct = drawn_[i] != drawn_[j];
+        for (std::size_t j = 1; j < 7 && distinct; ++j)
+            for (std::size_t i = j; i > 0 && distinct; --i) distinct = drawn_[i - 1] != drawn_[j];
         if (distinct) return;
     }
 }
@@ -113,11 +115,14 @@ void Game::matchDrawBox(int box) {
 void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
     tallies.fill(0);
     std::array<int, ticket::kRows + 1> classOfRow{};
+    const auto classOf = [&classOfRow](int row) -> int& {
+        return classOfRow[static_cast<std::size_t>(row)];
+    };
     for (int row = 1; row <= ticket::kRows; ++row)
-        classOfRow[row] = prizeClassOf(state_.rowScore(row));
+        classOf(row) = prizeClassOf(state_.rowScore(row));
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
         for (int row = 1; row <= ticket::kRows; ++row) {
-            if (classOfRow[row] != cls) continue;
+            if (classOf(row) != cls) continue;
             state_.classCounter(cls) += Currency::whole(1);
             ++tallies[static_cast<std::size_t>(cls)];
             for (int lower = 0; lower < cls; ++lower) setVisible(id::notice(lower), false);
@@ -126,7 +131,7 @@ void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
         if (cls == kPrizeClasses - 1) {
             for (int row = 1; row <= ticket::kRows; ++row) {
                 const ColorRole role =
-                    classOfRow[row] != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
+                    classOf(row) != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
                 setFore(id::rowLabel(ticket::kRows - row), role);
                 setFore(id::rowLine(row), role);
             }
@@ -138,7 +143,8 @@ void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
 void Game::book(const std::array<double, kPrizeClasses>& quotas,
                 const std::array<int, kPrizeClasses>& tallies) {
     // Quotas and class totals.
-    for (int c = 0; c < kPrizeClasses; ++c) state_.Quote[c] = text(id::quotaField(c));
+    for (int c = 0; c < kPrizeClasses; ++c)
+        state_.Quote[static_cast<std::size_t>(c)] = text(id::quotaField(c));
     const ledger::Booking booking = ledger::book(state_, tallies, quotas);
 
     state_.A += Currency::whole(1);
@@ -163,7 +169,7 @@ void Game::book(const std::array<double, kPrizeClasses>& quotas,
 
 void Game::countStatistics() {
     for (int n = 1; n <= 49; ++n) {
-        for (int box = 0; box < 6; ++box) {
+        for (std::size_t box = 0; box < 6; ++box) {
             if (drawn_[box] == n) {
                 ++state_.frequency(n);
                 break;

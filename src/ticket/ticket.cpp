@@ -30,20 +30,20 @@ const std::string& textOf(int number) {
 
 std::optional<int> firstBlankCell(const Cells& cells) {
     for (int k = 0; k < kCells; ++k)
-        if (cells[k] == kBlank) return k;
+        if (cells[static_cast<std::size_t>(k)] == kBlank) return k;
     return std::nullopt;
 }
 
 std::optional<int> lastFilledCell(const Cells& cells) {
     for (int k = kCells - 1; k >= 0; --k)
-        if (cells[k] != kBlank) return k;
+        if (cells[static_cast<std::size_t>(k)] != kBlank) return k;
     return std::nullopt;
 }
 
 Playable checkPlayable(const Cells& cells) {
     if (cells[0] == kBlank) return Playable::Empty;
     for (int row = 1; row <= kRows; ++row) {
-        const int first = firstCellOf(row);
+        const auto first = static_cast<std::size_t>(firstCellOf(row));
         if (cells[first] != kBlank && cells[first + kRowLength - 1] == kBlank)
             return Playable::IncompleteRow;
     }
@@ -53,7 +53,8 @@ Playable checkPlayable(const Cells& cells) {
 int pricedRows(const Cells& cells) {
     int rows = 0;
     for (int row = 1; row <= kRows; ++row)
-        if (cells[firstCellOf(row) + kRowLength - 1] != kBlank) rows = row;
+        if (cells[static_cast<std::size_t>(firstCellOf(row) + kRowLength - 1)] != kBlank)
+            rows = row;
     return rows;
 }
 

@@ -49,12 +49,13 @@ int pricedRows(const Cells& cells);
 // filled).
 template <typename OnPair>
 void forEachDuplicate(const Cells& cells, OnPair&& onPair) {
+    const auto at = [&cells](int k) { return cells[static_cast<std::size_t>(k)]; };
     for (int row = 1; row <= kRows; ++row) {
         const int c0 = firstCellOf(row);
         for (int j = 1; j < kRowLength; ++j) {
-            if (cells[c0 + j - 1] == kBlank) continue;
+            if (at(c0 + j - 1) == kBlank) continue;
             for (int i = j - 1; i >= 0; --i)
-                if (cells[c0 + j] == cells[c0 + i]) onPair(c0 + i, c0 + j);
+                if (at(c0 + j) == at(c0 + i)) onPair(c0 + i, c0 + j);
         }
     }
 }

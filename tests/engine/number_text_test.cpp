@@ -2,7 +2,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "engine/number_text.h"
 
@@ -100,13 +106,61 @@ TEST(NumberText, TextsThatAreNoNumberAreReportedAsSuch) {
         EXPECT_FALSE(readAmount(huge)) << huge;
 }
 
+// The German locale, whose decimal separator is the comma, for as long as the object lives: the
+// system's when it is installed, else one compiled by localedef (Debian's "locales" package) into a
+// temporary folder that LOCPATH points to.
+class GermanLocale {
+  public:
+    GermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+        if (std::setlocale(LC_ALL, kName)) return;
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "kugelsturm-locale-XXXXXX").string();
+        if (!mkdtemp(folder.data())) return;
+        folder_ = folder;
+        const std::string compile =
+            "localedef -i de_DE -f UTF-8 '" + folder + "/" + kName + "' >/dev/null 2>&1";
+        // localedef exits with 1 on mere warnings; whether the locale loads is what counts.
+        if (std::system(compile.c_str()) == -1) return;
+        if (const char* old = std::getenv("LOCPATH")) savedLocPath_ = old;
+        setenv("LOCPATH", folder.c_str(), 1);
+        locPathSet_ = true;
+        std::setlocale(LC_ALL, kName);
+    }
+    ~GermanLocale() {
+        std::setlocale(LC_ALL, saved_.c_str());
+        if (locPathSet_ && savedLocPath_)
+            setenv("LOCPATH", savedLocPath_->c_str(), 1);
+        else if (locPathSet_)
+            unsetenv("LOCPATH");
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+
+    bool active() const { return std::string_view(std::localeconv()->decimal_point) == ","; }
+
+  private:
+    static constexpr const char* kName = "de_DE.UTF-8";
+    std::string saved_;
+    std::string folder_;
+    std::optional<std::string> savedLocPath_;
+    bool locPathSet_ = false;
+};
+
+// Under a German C library locale, printf writes and strtod reads "1,25": texts must come out and
+// be read the same whatever the machine's locale is.
 TEST(NumberText, IgnoresTheMachineLocale) {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C.UTF-8");
+    const GermanLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed and localedef could not compile it "
+                        "(Debian: apt-get install locales)";
     EXPECT_EQ(formatNumber(1.25), "1,25");
+    EXPECT_EQ(formatNumber(1800000.0 * 12), "21600000");
+    EXPECT_EQ(formatCurrency(Currency::fromRaw(12500)), "1,25");
     EXPECT_EQ(readNumber("1,25").value_or(0), 1.25);
+    EXPECT_EQ(readAmount("1,25").value_or(Currency{}), Currency::fromRaw(12500));
     EXPECT_FALSE(readNumber("1.25"));
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

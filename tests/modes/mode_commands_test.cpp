@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/game_fixture.h"
 
@@ -7,41 +10,159 @@ namespace {
 
 enum class State { Manual, AutoHalted, AutoRunning, ManualHalted };
 
-// The switchable controls and their states, as one comparable text.
-std::string snapshot(const Game& g) {
-    std::string s;
-    const auto flag = [&](bool b) { s += b ? '1' : '0'; };
-    flag(g.control(id::Timer1).enabled);
-    for (int i = 1; i <= 6; ++i) flag(g.control(id::check(i)).checked);
-    s += ' ';
-    for (int i = 1; i <= 6; ++i) flag(g.control(id::check(i)).enabled);
-    s += ' ';
-    for (int n = 1; n <= 49; ++n) flag(g.control(id::key(n)).enabled);
-    s += ' ';
-    for (const Id c :
-         {id::Command50, id::Command53, id::Command55, id::Command51, id::Command56, id::Command52,
-          id::Command58, id::Command57, id::Command54, id::Command60, id::Command62})
-        flag(g.control(c).enabled);
-    return s;
+// A group of controls that the mode commands switch together: all on, all off, or split.
+enum class Group { Off, On, Split };
+constexpr Group Off = Group::Off, On = Group::On;
+
+// The controls that the mode commands switch, as they stand.
+struct Controls {
+    bool timerRunning;
+    std::string ticked;  // the numbers of the ticked boxes of Check1 to Check6, e.g. "16"
+    Group checks;        // Check1 to Check6 enabled
+    Group keypad;        // Command1 to Command49
+    Group startStop;     // Command50, Command53
+    Group draw;          // Command55
+    Group others;        // Command51, Command56, Command52, Command58, Command57, Command54
+    Group statistics;    // Command60, Command62
+    bool operator==(const Controls&) const = default;
+};
+
+void PrintTo(const Controls& c, std::ostream* os) {
+    const auto group = [](Group g) { return g == On ? "on" : g == Off ? "off" : "split"; };
+    *os << "{timer " << (c.timerRunning ? "running" : "stopped") << ", ticked \"" << c.ticked
+        << "\", checks " << group(c.checks) << ", keypad " << group(c.keypad) << ", start/stop "
+        << group(c.startStop) << ", draw " << group(c.draw) << ", others " << group(c.others)
+        << ", statistics " << group(c.statistics) << "}";
 }
 
-std::string expected(bool timer, bool ticked, bool checksOn, bool keys, bool start, bool draw,
-                     bool others, bool stats) {
-    std::string s(1, timer ? '1' : '0');
-    s += std::string(6, ticked ? '1' : '0') + ' ' + std::string(6, checksOn ? '1' : '0') + ' ' +
-         std::string(49, keys ? '1' : '0') + ' ';
-    s += start ? "11" : "00";
-    s += draw ? '1' : '0';
-    s += std::string(6, others ? '1' : '0');
-    s += stats ? "11" : "00";
-    return s;
+Group enabled(const Game& g, const std::vector<Id>& controls) {
+    const auto on = [&g](Id c) { return g.control(c).enabled; };
+    if (std::all_of(controls.begin(), controls.end(), on)) return On;
+    if (std::none_of(controls.begin(), controls.end(), on)) return Off;
+    return Group::Split;
 }
+
+Controls snapshot(const Game& g) {
+    Controls c{};
+    c.timerRunning = g.control(id::Timer1).enabled;
+    std::vector<Id> checks;
+    for (int i = 1; i <= 6; ++i) {
+        checks.push_back(id::check(i));
+        if (g.control(id::check(i)).checked) c.ticked += std::to_string(i);
+    }
+    c.checks = enabled(g, checks);
+    std::vector<Id> keys;
+    for (int n = 1; n <= 49; ++n) keys.push_back(id::key(n));
+    c.keypad = enabled(g, keys);
+    c.startStop = enabled(g, {id::Command50, id::Command53});
+    c.draw = enabled(g, {id::Command55});
+    c.others = enabled(g, {id::Command51, id::Command56, id::Command52, id::Command58,
+                           id::Command57, id::Command54});
+    c.statistics = enabled(g, {id::Command60, id::Command62});
+    return c;
+}
+
+// Manual play, as at program start: keypad, "Ziehen" and every other button.
+const Controls kManualPlay{.timerRunning = false,
+                           .ticked = "",
+                           .checks = Off,
+                           .keypad = On,
+                           .startStop = Off,
+                           .draw = On,
+                           .others = On,
+                           .statistics = On};
+// Manual play after Stop: no "Ziehen" until a mode is chosen again.
+const Controls kManualHalted{.timerRunning = false,
+                             .ticked = "",
+                             .checks = Off,
+                             .keypad = On,
+                             .startStop = On,
+                             .draw = Off,
+                             .others = On,
+                             .statistics = On};
+// Automatic play chosen, not running: the boxes and Start, no "Ziehen".
+const Controls kAutoHalted{.timerRunning = false,
+                           .ticked = "",
+                           .checks = On,
+                           .keypad = On,
+                           .startStop = On,
+                           .draw = Off,
+                           .others = On,
+                           .statistics = On};
+// Auto chosen again during a run: the run goes on and the statistics stay closed to the user.
+const Controls kAutoWhileRunning{.timerRunning = true,
+                                 .ticked = "",
+                                 .checks = On,
+                                 .keypad = On,
+                                 .startStop = On,
+                                 .draw = Off,
+                                 .others = On,
+                                 .statistics = Off};
+// A run: nothing but Start, Stop and the boxes.
+const Controls kRunning{.timerRunning = true,
+                        .ticked = "",
+                        .checks = On,
+                        .keypad = Off,
+                        .startStop = On,
+                        .draw = Off,
+                        .others = Off,
+                        .statistics = Off};
+// A run started from manual play, where the boxes are off.
+const Controls kRunningFromManual{.timerRunning = true,
+                                  .ticked = "",
+                                  .checks = Off,
+                                  .keypad = Off,
+                                  .startStop = On,
+                                  .draw = Off,
+                                  .others = Off,
+                                  .statistics = Off};
+
+Controls withTicked(Controls c, std::string boxes) {
+    c.ticked = std::move(boxes);
+    return c;
+}
+
+// The boxes that reach() ticks in the automatic states; Auto, Start and Stop keep them.
+const std::string kTickedBeforehand = "16";
 
 struct Case {
     State from;
     modes::Command command;
-    std::string after;
+    Controls after;
 };
+
+std::string nameOf(State st) {
+    switch (st) {
+        case State::Manual:
+            return "Manual";
+        case State::AutoHalted:
+            return "AutoHalted";
+        case State::AutoRunning:
+            return "AutoRunning";
+        case State::ManualHalted:
+            return "ManualHalted";
+    }
+    return {};
+}
+
+std::string nameOf(modes::Command command) {
+    switch (command) {
+        case modes::Command::Manual:
+            return "Manual";
+        case modes::Command::Auto:
+            return "Auto";
+        case modes::Command::Start:
+            return "Start";
+        case modes::Command::Stop:
+            return "Stop";
+    }
+    return {};
+}
+
+// Names the case in test lists, e.g. "AutoHalted_Start".
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << nameOf(c.from) << '_' << nameOf(c.command);
+}
 
 class ModeCommands : public GameFixture, public ::testing::WithParamInterface<Case> {
   protected:
@@ -71,52 +192,36 @@ TEST_P(ModeCommands, EachCommandAppliesItsWholeColumnFromAnyState) {
     EXPECT_EQ(snapshot(game), GetParam().after);
 }
 
-const std::string kManual = expected(false, false, false, true, false, true, true, true);
-// Auto from a state with two ticks keeps them and the timer; Start and Stop keep the ticks.
-std::string withTicks(std::string s) {
-    s[1] = '1';
-    s[6] = '1';
-    return s;
-}
-
+using modes::Command;
 INSTANTIATE_TEST_SUITE_P(
     Table, ModeCommands,
     ::testing::Values(
-        Case{State::Manual, modes::Command::Manual, kManual},
-        Case{State::AutoHalted, modes::Command::Manual, kManual},
-        Case{State::AutoRunning, modes::Command::Manual, kManual},
-        Case{State::ManualHalted, modes::Command::Manual, kManual},
-        Case{State::Manual, modes::Command::Auto,
-             expected(false, false, true, true, true, false, true, true)},
-        Case{State::AutoHalted, modes::Command::Auto,
-             withTicks(expected(false, false, true, true, true, false, true, true))},
-        Case{State::AutoRunning, modes::Command::Auto,
-             withTicks(expected(true, false, true, true, true, false, true, false))},
-        Case{State::ManualHalted, modes::Command::Auto,
-             expected(false, false, true, true, true, false, true, true)},
-        Case{State::Manual, modes::Command::Start,
-             expected(true, false, false, false, true, false, false, false)},
-        Case{State::AutoHalted, modes::Command::Start,
-             withTicks(expected(true, false, true, false, true, false, false, false))},
-        Case{State::AutoRunning, modes::Command::Start,
-             withTicks(expected(true, false, true, false, true, false, false, false))},
-        Case{State::ManualHalted, modes::Command::Start,
-             expected(true, false, false, false, true, false, false, false)},
-        Case{State::Manual, modes::Command::Stop,
-             expected(false, false, false, true, true, false, true, true)},
-        Case{State::AutoHalted, modes::Command::Stop,
-             withTicks(expected(false, false, true, true, true, false, true, true))},
-        Case{State::AutoRunning, modes::Command::Stop,
-             withTicks(expected(false, false, true, true, true, false, true, true))},
-        Case{State::ManualHalted, modes::Command::Stop,
-             expected(false, false, false, true, true, false, true, true)}));
+        Case{State::Manual, Command::Manual, kManualPlay},
+        Case{State::AutoHalted, Command::Manual, kManualPlay},
+        Case{State::AutoRunning, Command::Manual, kManualPlay},
+        Case{State::ManualHalted, Command::Manual, kManualPlay},
+        Case{State::Manual, Command::Auto, kAutoHalted},
+        Case{State::AutoHalted, Command::Auto, withTicked(kAutoHalted, kTickedBeforehand)},
+        Case{State::AutoRunning, Command::Auto, withTicked(kAutoWhileRunning, kTickedBeforehand)},
+        Case{State::ManualHalted, Command::Auto, kAutoHalted},
+        Case{State::Manual, Command::Start, kRunningFromManual},
+        Case{State::AutoHalted, Command::Start, withTicked(kRunning, kTickedBeforehand)},
+        Case{State::AutoRunning, Command::Start, withTicked(kRunning, kTickedBeforehand)},
+        Case{State::ManualHalted, Command::Start, kRunningFromManual},
+        Case{State::Manual, Command::Stop, kManualHalted},
+        Case{State::AutoHalted, Command::Stop, withTicked(kAutoHalted, kTickedBeforehand)},
+        Case{State::AutoRunning, Command::Stop, withTicked(kAutoHalted, kTickedBeforehand)},
+        Case{State::ManualHalted, Command::Stop, kManualHalted}),
+    [](const ::testing::TestParamInfo<Case>& tested) {
+        return ::testing::PrintToString(tested.param);
+    });
 
 TEST(ModeTable, ProgramStartIsTheManualColumn) {
     RecordingHost host;
     ScriptedRandom random;
     FixedClock clock;
     Game g(host, random, clock);
-    EXPECT_EQ(snapshot(g), kManual);
+    EXPECT_EQ(snapshot(g), kManualPlay);
     EXPECT_TRUE(g.control(id::Option1).checked);
     EXPECT_FALSE(g.control(id::Option2).checked);
 }
@@ -174,10 +279,7 @@ TEST_F(AutoRun, TwoTickedClassesInOneDrawHaltOnce) {
     game.click(id::Command50);
     tickWith({1, 2, 3, 7, 8, 9, 10});  // row 1: 3 correct, row 2: 4 correct
     EXPECT_FALSE(running());
-    EXPECT_EQ(snapshot(game), withTicks(expected(false, false, true, true, true, false, true, true))
-                                  .replace(3, 1, "1")
-                                  .replace(1, 1, "1")
-                                  .replace(6, 1, "0"));
+    EXPECT_EQ(snapshot(game), withTicked(kAutoHalted, "13"));
 }
 
 TEST_F(AutoRun, UntickedBoxStopsNothingAndBalanceResetStopsNothing) {
@@ -208,7 +310,7 @@ TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
     EXPECT_EQ(ticksInsideBox, 1);
     EXPECT_FALSE(running());
     EXPECT_TRUE(game.control(id::Option1).checked);
-    EXPECT_EQ(snapshot(game), kManual);
+    EXPECT_EQ(snapshot(game), kManualPlay);
     EXPECT_EQ(state().A, Currency{});
 }
 
@@ -240,7 +342,7 @@ TEST_F(AutoRun, HundredYearsHaltTheRunAndStartRunsOnPastThem) {
 TEST_F(AutoRun, HundredYearsInManualModeLeaveManualHalted) {
     game.chooseManual();
     for (int i = 0; i < 5200; ++i) drawNumbers(kMiss);
-    EXPECT_EQ(snapshot(game), expected(false, false, false, true, true, false, true, true));
+    EXPECT_EQ(snapshot(game), kManualHalted);
     EXPECT_TRUE(game.control(id::Option1).checked);
 }
 

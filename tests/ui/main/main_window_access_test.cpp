@@ -66,7 +66,9 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
         EXPECT_EQ(face->role(), c.role);
-        if (c.text) EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
+        if (c.text) {
+            EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
+        }
     }
     EXPECT_TRUE(accessible(child("txtlotto(13)"))->state().readOnly);
     EXPECT_FALSE(accessible(child("Text1"))->state().readOnly);
@@ -107,8 +109,9 @@ TEST_F(MainWindowAccess, EveryControlCanBeSpoken) {
         const bool named = !face->text(QAccessible::Name).trimmed().isEmpty() || labelOf(widget);
         const bool readable = face->textInterface() && face->textInterface()->characterCount() > 0;
         EXPECT_TRUE(named || readable) << widget->objectName().toStdString();
-        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ui::TextBox*>(widget))
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ui::TextBox*>(widget)) {
             EXPECT_TRUE(named) << widget->objectName().toStdString();
+        }
     }
 }
 

@@ -59,6 +59,29 @@ TEST_F(MainWindowPlay, DrawShowsSevenNumbersAndColoursTheMatches) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// The pixels of exactly that colour in the widget as it paints itself.
+int pixelsOf(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+TEST_F(MainWindowPlay, WinningRowsLabelIsDrawnInCyan) {
+    for (int n = 1; n <= 12; ++n) click(key(n));  // tip rows 1..6 and 7..12
+    const QColor cyan(0, 255, 255);
+    QWidget* firstRow = child("Label43(11)");
+    QWidget* secondRow = child("Label43(10)");
+    EXPECT_EQ(pixelsOf(firstRow, cyan), 0);
+
+    random.queue({1, 2, 3, 30, 31, 32, 33});  // three right in tip row 1, none in tip row 2
+    click("Command55");                       // "Ziehen"
+    EXPECT_EQ(textOf("Label43(11)"), "1");
+    EXPECT_GT(pixelsOf(firstRow, cyan), 20);  // the stroke of the bold "1"
+    EXPECT_EQ(pixelsOf(secondRow, cyan), 0);
+}
+
 TEST_F(MainWindowPlay, FailedPrecheckIsReportedThroughTheHostOnly) {
     click("Command55");  // "Ziehen" on an empty ticket
     EXPECT_EQ(host.messages, std::vector<std::string>{"Sie haben noch keine Zahlen getippt !"});

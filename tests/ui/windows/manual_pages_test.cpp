@@ -32,7 +32,7 @@ QString qt(std::string_view text) {
 
 // Heading, page label and every text label of one page (1-based).
 std::vector<Drawn> drawnOn(int page) {
-    const Page& p = pages().at(page - 1);
+    const Page& p = pages().at(static_cast<std::size_t>(page - 1));
     const std::string where = "page " + std::to_string(page) + ": ";
     std::vector<Drawn> drawn{
         {where + "heading", kHeadingBox, qt(p.heading), kHeadingPoints, {true, false, true}, false},
@@ -108,13 +108,14 @@ TEST(ManualPages, HeadingsAndPageLabels) {
         "Über Kugelsturm:",
     };
     for (int p = 1; p <= kPageCount; ++p) {
-        EXPECT_EQ(pages().at(p - 1).heading, headings.at(p - 1));
+        const auto index = static_cast<std::size_t>(p - 1);
+        EXPECT_EQ(pages().at(index).heading, headings.at(index));
         EXPECT_EQ(pageLabel(p), "Seite " + std::to_string(p) + " / 6");
     }
 }
 
 bool hasLabel(int page, int left, int top, std::string_view text) {
-    for (const TextLabel& l : pages().at(page - 1).labels) {
+    for (const TextLabel& l : pages().at(static_cast<std::size_t>(page - 1)).labels) {
         if (l.left == left && l.top == top && l.text == text) return true;
     }
     return false;
