@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/currency.h"
+#include "engine/sizes.h"
 
 namespace ks {
 
@@ -31,7 +32,7 @@ struct GameState {
                  uf = 0, ug = 0, uh = 0, ui = 0, uj = 0, uk = 0, ul = 0, um = 0, un = 0, uo = 0,
                  up = 0, uq = 0, ur = 0, us = 0, ut = 0, uu = 0, uv = 0, uw = 0, ux = 0;
     // Prize quotas of the six classes as copied from the quota fields at the last draw.
-    std::array<std::string, 6> Quote;
+    std::array<std::string, kPrizeClasses> Quote;
 
     // Row r (1 to 12) has its score at rowScores[r - 1].
     static constexpr std::array<Currency GameState::*, 12> kRowScores{

@@ -39,32 +39,25 @@ constexpr std::array kSingleNames{
     SingleName{id::ManualNext, "Nächste Seite"},
 };
 
-bool within(Id c, std::uint16_t first, std::uint16_t next) {
-    return c.value >= first && c.value < next;
-}
-
 }  // namespace
 
 std::string accessibleName(Id c) {
-    const int v = c.value;
-    if (within(c, id::kCells, id::kKeys)) {
-        const int k = v - id::kCells;
-        return "Reihe " + std::to_string(ticket::rowOf(k)) + ", Feld " +
-               std::to_string(k % ticket::kRowLength + 1);
+    if (const auto k = id::Cells.indexOf(c)) {
+        return "Reihe " + std::to_string(ticket::rowOf(*k)) + ", Feld " +
+               std::to_string(*k % kRowLength + 1);
     }
-    if (within(c, id::kKeys, id::kDrawBoxes)) return "Zahl " + std::to_string(v - id::kKeys + 1);
-    if (within(c, id::kRowLabels, id::kRowLines))
-        return "Reihe " + std::to_string(ticket::kRows - (v - id::kRowLabels));
-    if (within(c, id::kStatBoxes, id::kQuotaFields))
-        return "Häufigkeit der Zahl " + std::to_string(v - id::kStatBoxes + 1);
-    if (within(c, id::kQuotaFields, id::kChecks))
-        return "Gewinn bei " + std::string(ledger::kQuotaLabels[v - id::kQuotaFields]) + " in DM";
-    if (within(c, id::kChecks, id::kManualPages))
-        return std::string("Stop bei ") + kClassesAfterBei[v - id::kChecks];
-    if (within(c, id::kManualPages, id::kNotices))
-        return "Seite " + std::to_string(v - id::kManualPages + 1);
-    if (within(c, id::kNotices, id::kSingles))
-        return std::string("Gewinn: ") + kClassNames[v - id::kNotices];
+    if (const auto i = id::Keys.indexOf(c)) return "Zahl " + std::to_string(*i + 1);
+    if (const auto i = id::RowLabels.indexOf(c)) return "Reihe " + std::to_string(kRows - *i);
+    if (const auto i = id::StatBoxes.indexOf(c))
+        return "Häufigkeit der Zahl " + std::to_string(*i + 1);
+    if (const auto cls = id::QuotaFields.indexOf(c))
+        return "Gewinn bei " + std::string(ledger::kQuotaLabels[static_cast<std::size_t>(*cls)]) +
+               " in DM";
+    if (const auto cls = id::Checks.indexOf(c))
+        return std::string("Stop bei ") + kClassesAfterBei[static_cast<std::size_t>(*cls)];
+    if (const auto i = id::ManualPages.indexOf(c)) return "Seite " + std::to_string(*i + 1);
+    if (const auto cls = id::Notices.indexOf(c))
+        return std::string("Gewinn: ") + kClassNames[static_cast<std::size_t>(*cls)];
     for (const SingleName& single : kSingleNames)
         if (single.control == c) return single.name;
     return {};

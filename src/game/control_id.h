@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/sizes.h"
 
 namespace ks {
 
@@ -12,56 +15,76 @@ struct Id {
     constexpr bool operator==(const Id&) const = default;
 };
 
+// The ids of an array of controls: `size` consecutive ids from `first`, element i at first + i.
+struct IdRange {
+    std::uint16_t first;
+    std::uint16_t size;
+
+    constexpr Id at(int index) const { return {static_cast<std::uint16_t>(first + index)}; }
+    // The element that the control is in this array, if it is one.
+    constexpr std::optional<int> indexOf(Id control) const {
+        if (control.value < first || control.value >= end()) return std::nullopt;
+        return control.value - first;
+    }
+    constexpr std::uint16_t end() const { return static_cast<std::uint16_t>(first + size); }
+};
+
 namespace id {
 
-// Ranges, in this order.
-inline constexpr std::uint16_t kCells = 0;                      // txtlotto(0..71)
-inline constexpr std::uint16_t kKeys = kCells + 72;             // Command1..Command49
-inline constexpr std::uint16_t kDrawBoxes = kKeys + 49;         // Text1..Text7
-inline constexpr std::uint16_t kRowLabels = kDrawBoxes + 7;     // Label43(0..11)
-inline constexpr std::uint16_t kRowLines = kRowLabels + 12;     // row lines of tip rows 1..12
-inline constexpr std::uint16_t kClassLabels = kRowLines + 12;   // Label24..Label29
-inline constexpr std::uint16_t kStatBoxes = kClassLabels + 6;   // statistics boxes of 1..49
-inline constexpr std::uint16_t kQuotaFields = kStatBoxes + 49;  // Text15..Text20
-inline constexpr std::uint16_t kChecks = kQuotaFields + 6;      // Check1..Check6
-inline constexpr std::uint16_t kManualPages = kChecks + 6;      // Picture1..6 of the manual
-inline constexpr std::uint16_t kNotices = kManualPages + 6;     // Form2..Form7
-inline constexpr std::uint16_t kSingles = kNotices + 6;
-
-constexpr Id cell(int k) {
-    return {static_cast<std::uint16_t>(kCells + k)};
-}
-constexpr Id key(int n) {
-    return {static_cast<std::uint16_t>(kKeys + n - 1)};
-}
-constexpr Id drawBox(int k) {
-    return {static_cast<std::uint16_t>(kDrawBoxes + k - 1)};
-}
-constexpr Id rowLabel(int index) {
-    return {static_cast<std::uint16_t>(kRowLabels + index)};
-}
-constexpr Id rowLine(int row) {
-    return {static_cast<std::uint16_t>(kRowLines + row - 1)};
-}
-constexpr Id classLabel(int cls) {
-    return {static_cast<std::uint16_t>(kClassLabels + cls)};
-}
-constexpr Id statBox(int n) {
-    return {static_cast<std::uint16_t>(kStatBoxes + n - 1)};
-}
-constexpr Id quotaField(int cls) {
-    return {static_cast<std::uint16_t>(kQuotaFields + cls)};
-}
-constexpr Id check(int i) {
-    return {static_cast<std::uint16_t>(kChecks + i - 1)};
-}
-constexpr Id manualPage(int page) {
-    return {static_cast<std::uint16_t>(kManualPages + page - 1)};
-}
-constexpr Id notice(int cls) {
-    return {static_cast<std::uint16_t>(kNotices + cls)};
+constexpr IdRange after(IdRange previous, int size) {
+    return {previous.end(), static_cast<std::uint16_t>(size)};
 }
 
+// The arrays of controls, one after the other.
+inline constexpr IdRange Cells{0, kCells};                     // txtlotto(0..71)
+inline constexpr IdRange Keys = after(Cells, kNumbers);        // Command1..Command49
+inline constexpr IdRange DrawBoxes = after(Keys, kDrawBoxes);  // Text1..Text7
+inline constexpr IdRange RowLabels = after(DrawBoxes, kRows);  // Label43(0..11)
+inline constexpr IdRange RowLines = after(RowLabels, kRows);   // lines under tip rows 1..12
+inline constexpr IdRange ClassLabels = after(RowLines, kPrizeClasses);  // Label24..Label29
+inline constexpr IdRange StatBoxes = after(ClassLabels, kNumbers);      // statistics boxes of 1..49
+inline constexpr IdRange QuotaFields = after(StatBoxes, kPrizeClasses);  // Text15..Text20
+inline constexpr IdRange Checks = after(QuotaFields, kPrizeClasses);     // Check1..Check6
+inline constexpr IdRange ManualPages = after(Checks, kManualPages);    // Picture1..6 of the manual
+inline constexpr IdRange Notices = after(ManualPages, kPrizeClasses);  // Form2..Form7
+
+// The elements by the numbers the game counts them in.
+constexpr Id cell(int k) {  // k = 0..71
+    return Cells.at(k);
+}
+constexpr Id key(int n) {  // n = 1..49
+    return Keys.at(n - 1);
+}
+constexpr Id drawBox(int box) {  // box = 1..7, 7 the Zusatzzahl
+    return DrawBoxes.at(box - 1);
+}
+constexpr Id rowLabel(int index) {  // index = 0..11, the label of tip row 12 - index
+    return RowLabels.at(index);
+}
+constexpr Id rowLine(int row) {  // row = 1..12
+    return RowLines.at(row - 1);
+}
+constexpr Id classLabel(int cls) {  // prize class 0..5
+    return ClassLabels.at(cls);
+}
+constexpr Id statBox(int n) {  // n = 1..49
+    return StatBoxes.at(n - 1);
+}
+constexpr Id quotaField(int cls) {  // prize class 0..5
+    return QuotaFields.at(cls);
+}
+constexpr Id check(int box) {  // box = 1..6, for prize class box - 1
+    return Checks.at(box - 1);
+}
+constexpr Id manualPage(int page) {  // page = 1..6
+    return ManualPages.at(page - 1);
+}
+constexpr Id notice(int cls) {  // prize class 0..5
+    return Notices.at(cls);
+}
+
+// The single controls and windows, after the arrays.
+inline constexpr std::uint16_t kSingles = Notices.end();
 constexpr Id single(int offset) {
     return {static_cast<std::uint16_t>(kSingles + offset)};
 }

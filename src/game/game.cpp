@@ -11,23 +11,22 @@ namespace {
 
 void initialiseControls(std::vector<ControlState>& controls) {
     const auto at = [&](Id c) -> ControlState& { return controls[c.value]; };
-    for (int k = 0; k < ticket::kCells; ++k) at(id::cell(k)).text = " ";
+    for (int k = 0; k < kCells; ++k) at(id::cell(k)).text = " ";
     at(id::cell(0)).fore = ColorRole::WindowFrame;
-    for (int k = 1; k <= 7; ++k) at(id::drawBox(k)).text = "$\r\n";
-    for (int i = 0; i < ticket::kRows; ++i) {
-        at(id::rowLabel(i)).text = std::to_string(ticket::kRows - i);
+    for (int box = 1; box <= kDrawBoxes; ++box) at(id::drawBox(box)).text = "$\r\n";
+    for (int i = 0; i < kRows; ++i) {
+        at(id::rowLabel(i)).text = std::to_string(kRows - i);
         at(id::rowLabel(i)).fore = ColorRole::WindowFrame;
         at(id::rowLabel(i)).back = ColorRole::Desktop;
     }
-    for (int row = 1; row <= ticket::kRows; ++row)
-        at(id::rowLine(row)).fore = ColorRole::WindowFrame;
-    at(id::rowLine(ticket::kRows)).fore = ColorRole::WindowText;
+    for (int row = 1; row <= kRows; ++row) at(id::rowLine(row)).fore = ColorRole::WindowFrame;
+    at(id::rowLine(kRows)).fore = ColorRole::WindowText;
     for (int c = 0; c < kPrizeClasses; ++c) {
         at(id::classLabel(c)).text = "0";
         at(id::quotaField(c)).text = ledger::kDefaultQuotas[static_cast<std::size_t>(c)];
     }
-    for (int n = 1; n <= 49; ++n) at(id::statBox(n)).text = "0\r\n";
-    for (int i = 1; i <= 6; ++i) at(id::check(i)).enabled = false;
+    for (int n = 1; n <= kNumbers; ++n) at(id::statBox(n)).text = "0\r\n";
+    for (int box = 1; box <= kPrizeClasses; ++box) at(id::check(box)).enabled = false;
     for (const Id c : {id::Label22, id::Label33, id::Label23}) at(c).text = "0";
     for (const Id c : {id::Text8, id::Text22, id::Text24, id::Text25}) at(c).text = "0\r\n";
     at(id::Text22).fore = ColorRole::Black;
@@ -39,7 +38,7 @@ void initialiseControls(std::vector<ControlState>& controls) {
                        id::Form1, id::Form8, id::Form9})
         at(c).visible = false;
     for (int cls = 0; cls < kPrizeClasses; ++cls) at(id::notice(cls)).visible = false;
-    for (int page = 2; page <= 6; ++page) at(id::manualPage(page)).visible = false;
+    for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;
 }
 
 template <typename T>
@@ -125,14 +124,13 @@ void Game::setChecked(Id c, bool checked) {
 
 // The change events of the controls that have one.
 void Game::textChanged(Id c) {
-    const int v = c.value;
-    if (v >= id::kCells && v < id::kCells + ticket::kCells) {
-        cells_[static_cast<std::size_t>(v - id::kCells)] = ticket::codeOf(control(c).text);
+    if (const auto k = id::Cells.indexOf(c)) {
+        cells_[static_cast<std::size_t>(*k)] = ticket::codeOf(control(c).text);
         ticketChecks();
-    } else if (v >= id::kDrawBoxes && v < id::kDrawBoxes + 7) {
-        matchDrawBox(v - id::kDrawBoxes + 1);
-    } else if (v >= id::kClassLabels && v < id::kClassLabels + kPrizeClasses) {
-        classStopCheck(v - id::kClassLabels);
+    } else if (const auto box = id::DrawBoxes.indexOf(c)) {
+        matchDrawBox(*box + 1);
+    } else if (const auto cls = id::ClassLabels.indexOf(c)) {
+        classStopCheck(*cls);
     }
 }
 
@@ -146,9 +144,8 @@ void Game::message(std::string_view text) {
 
 bool Game::reachable(Id c) const {
     if (!control(c).enabled || !control(c).visible) return false;
-    const int v = c.value;
-    const bool onManual = c == id::ManualPrevious || c == id::ManualNext ||
-                          (v >= id::kManualPages && v < id::kManualPages + 6);
+    const bool onManual =
+        c == id::ManualPrevious || c == id::ManualNext || id::ManualPages.indexOf(c).has_value();
     if (onManual) return control(id::Form1).visible;
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
@@ -159,8 +156,7 @@ bool Game::reachable(Id c) const {
 
 void Game::click(Id c) {
     if (!reachable(c)) return;
-    const int v = c.value;
-    if (v >= id::kKeys && v < id::kKeys + 49) return pressKey(v - id::kKeys + 1);
+    if (const auto key = id::Keys.indexOf(c)) return pressKey(*key + 1);
     if (c == id::Command50) return runModeCommand(modes::Command::Start);
     if (c == id::Command51) return deleteAllNumbers();
     if (c == id::Command52) return resetBalance();
@@ -187,11 +183,8 @@ void Game::toggleCheck(int box) {
 }
 
 void Game::editText(Id c, std::string_view text) {
-    const int v = c.value;
-    const bool editable = (v >= id::kDrawBoxes && v < id::kDrawBoxes + 7) ||
-                          (v >= id::kStatBoxes && v < id::kStatBoxes + 49) ||
-                          (v >= id::kQuotaFields && v < id::kQuotaFields + kPrizeClasses) ||
-                          c == id::Text8 || c == id::Text26;
+    const bool editable = id::DrawBoxes.indexOf(c) || id::StatBoxes.indexOf(c) ||
+                          id::QuotaFields.indexOf(c) || c == id::Text8 || c == id::Text26;
     if (editable) setText(c, text);
 }
 

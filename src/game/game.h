@@ -99,8 +99,9 @@ class Game {
     bool precheck();
     void failDraw(std::string_view text);
     void drawAttempt();
-    void evaluatePrizeClasses(std::array<int, 6>& tallies);
-    void book(const std::array<double, 6>& quotas, const std::array<int, 6>& tallies);
+    void evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies);
+    void book(const std::array<double, kPrizeClasses>& quotas,
+              const std::array<int, kPrizeClasses>& tallies);
     void countStatistics();
     void showManualPage(int page);
 
@@ -111,8 +112,8 @@ class Game {
     ledger::QuotaReader quotaReader_;
     GameState state_;
     std::vector<ControlState> controls_;
-    ticket::Cells cells_{};       // the ticket cells' texts as codes
-    std::array<int, 7> drawn_{};  // the numbers of the last draw attempt
+    ticket::Cells cells_{};                // the ticket cells' texts as codes
+    std::array<int, kDrawBoxes> drawn_{};  // the numbers of the last draw attempt
     int drawDepth_ = 0;
     int messageDepth_ = 0;
 };

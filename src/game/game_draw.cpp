@@ -38,7 +38,7 @@ void Game::draw() {
     std::array<std::string_view, kPrizeClasses> quotaTexts;
     for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
     const ledger::Bookable bookable =
-        ledger::checkBookable(quotaTexts, state_, ticket::kRows, quotaReader_);
+        ledger::checkBookable(quotaTexts, state_, kRows, quotaReader_);
     if (!bookable.ok) {
         failDraw(bookable.badStake ? std::string(ledger::kBadStake)
                                    : ledger::badQuotaMessage(bookable.badClass));
@@ -77,8 +77,8 @@ void Game::drawAttempt() {
     for (;;) {
         random_.seed(static_cast<float>(clock_.secondsSinceMidnight()));
         for (int box = 1; box <= 7; ++box) setText(id::drawBox(box), ticket::textOf(0));
-        for (int row = 1; row <= ticket::kRows; ++row) state_.rowScore(row) = Currency{};
-        for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+        for (int row = 1; row <= kRows; ++row) state_.rowScore(row) = Currency{};
+        for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
         for (int box = 1; box <= 7; ++box) {
             drawn_[box - 1] = drawnNumber(random_.next());
             setText(id::drawBox(box), ticket::textOf(drawn_[box - 1]));
@@ -99,7 +99,7 @@ void Game::matchDrawBox(int box) {
     const Currency points = Currency::fromRaw(pointsOfDrawBox(box) * Currency::kScale);
     // Most boxes match one or two cells: let memchr skip the rest.
     const auto* const first = reinterpret_cast<const char*>(cells_.data());
-    const auto* const end = first + ticket::kCells;
+    const auto* const end = first + kCells;
     for (const char* at = first;
          (at = static_cast<const char*>(std::memchr(at, code, static_cast<std::size_t>(end - at))));
          ++at) {
@@ -111,11 +111,10 @@ void Game::matchDrawBox(int box) {
 
 void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
     tallies.fill(0);
-    std::array<int, ticket::kRows + 1> classOfRow{};
-    for (int row = 1; row <= ticket::kRows; ++row)
-        classOfRow[row] = prizeClassOf(state_.rowScore(row));
+    std::array<int, kRows + 1> classOfRow{};
+    for (int row = 1; row <= kRows; ++row) classOfRow[row] = prizeClassOf(state_.rowScore(row));
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
-        for (int row = 1; row <= ticket::kRows; ++row) {
+        for (int row = 1; row <= kRows; ++row) {
             if (classOfRow[row] != cls) continue;
             state_.classCounter(cls) += Currency::whole(1);
             ++tallies[static_cast<std::size_t>(cls)];
@@ -123,10 +122,10 @@ void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
             setVisible(id::notice(cls), true);
         }
         if (cls == kPrizeClasses - 1) {
-            for (int row = 1; row <= ticket::kRows; ++row) {
+            for (int row = 1; row <= kRows; ++row) {
                 const ColorRole role =
                     classOfRow[row] != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
-                setFore(id::rowLabel(ticket::kRows - row), role);
+                setFore(id::rowLabel(kRows - row), role);
                 setFore(id::rowLine(row), role);
             }
         }

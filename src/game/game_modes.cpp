@@ -46,13 +46,13 @@ void Game::runModeCommand(modes::Command command) {
                 setEnabled(id::Timer1, on);
                 break;
             case modes::Target::ChecksTicked:
-                for (int i = 1; i <= 6; ++i) setChecked(id::check(i), on);
+                for (int box = 1; box <= kPrizeClasses; ++box) setChecked(id::check(box), on);
                 break;
             case modes::Target::ChecksEnabled:
-                for (int i = 1; i <= 6; ++i) setEnabled(id::check(i), on);
+                for (int box = 1; box <= kPrizeClasses; ++box) setEnabled(id::check(box), on);
                 break;
             case modes::Target::Keypad:
-                for (int n = 1; n <= 49; ++n) setEnabled(id::key(n), on);
+                for (int n = 1; n <= kNumbers; ++n) setEnabled(id::key(n), on);
                 break;
             default:
                 setEnabled(buttonOf(row.target), on);
@@ -123,8 +123,8 @@ void Game::resetBalance() {
 }
 
 void Game::resetStatistics() {
-    for (int n = 1; n <= 49; ++n) state_.frequency(n) = 0;
-    for (int n = 1; n <= 49; ++n) setWhole(id::statBox(n), 0);
+    for (int n = 1; n <= kNumbers; ++n) state_.frequency(n) = 0;
+    for (int n = 1; n <= kNumbers; ++n) setWhole(id::statBox(n), 0);
 }
 
 }  // namespace ks

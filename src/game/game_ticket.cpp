@@ -7,11 +7,11 @@ namespace ks {
 
 namespace {
 constexpr std::string_view kDuplicate = "Vorsicht !  Doppelte Zahl";
-constexpr std::int64_t kMaxRows = ticket::kRows;
+constexpr std::int64_t kMaxRows = kRows;
 }  // namespace
 
 void Game::pressKey(int number) {
-    if (number < 1 || number > 49) return;
+    if (number < 1 || number > kNumbers) return;
     if (const auto cell = ticket::firstBlankCell(cells_))
         setText(id::cell(*cell), ticket::textOf(number));
 }
@@ -39,8 +39,8 @@ void Game::deleteLastNumber() {
 }
 
 void Game::deleteAllNumbers() {
-    for (int k = ticket::kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
-    for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+    for (int k = kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
+    for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
 }
 
 }  // namespace ks

@@ -3,10 +3,6 @@
 
 namespace ks {
 
-namespace {
-constexpr int kManualPages = 6;
-}
-
 void Game::startupTick() {
     if (!control(id::Timer2).enabled) return;
     setVisible(id::Form8, true);
@@ -65,7 +61,7 @@ void Game::manualPrevious() {
     setEnabled(id::ManualNext, true);
     for (int page = kManualPages; page > 1; --page) {
         if (!control(id::manualPage(page)).visible) continue;
-        // Pages are set from 6 down to 1.
+        // Pages are set from the last down to the first.
         for (int p = kManualPages; p >= 1; --p) setVisible(id::manualPage(p), p == page - 1);
         if (page - 1 == 1) setEnabled(id::ManualPrevious, false);
         return;
