@@ -262,17 +262,20 @@ class GameHarness {
         };
         FUZZ_CHECK(isCount(s.A), text::formatCurrency(s.A));
         for (int c = 0; c < kPrizeClasses; ++c) {
-            FUZZ_CHECK(isCount(s.classCounter(c)), text::formatCurrency(s.classCounter(c)));
-            FUZZ_CHECK(shownAmount(id::classLabel(c)) == s.classCounter(c),
-                       text(id::classLabel(c)));
+            FUZZ_CHECK(isCount(s.classCounters[static_cast<std::size_t>(c)]),
+                       text::formatCurrency(s.classCounters[static_cast<std::size_t>(c)]));
+            FUZZ_CHECK(
+                shownAmount(id::classLabel(c)) == s.classCounters[static_cast<std::size_t>(c)],
+                text(id::classLabel(c)));
         }
         const std::int64_t draws = s.A.raw() / Currency::kScale;
         FUZZ_CHECK(s.P >= 0 && s.Q >= 0 && s.Q <= 52, text::formatWhole(s.Q));
         FUZZ_CHECK(draws == calendar::weeksSoFar(s), text::formatWhole(draws));
         std::int64_t frequencies = 0;
         for (int n = 1; n <= 49; ++n) {
-            FUZZ_CHECK(s.frequency(n) >= 0, text::formatWhole(s.frequency(n)));
-            frequencies += s.frequency(n);
+            FUZZ_CHECK(s.frequencies[static_cast<std::size_t>(n - 1)] >= 0,
+                       text::formatWhole(s.frequencies[static_cast<std::size_t>(n - 1)]));
+            frequencies += s.frequencies[static_cast<std::size_t>(n - 1)];
         }
         FUZZ_CHECK(frequencies % 6 == 0, text::formatWhole(frequencies));
 
@@ -398,16 +401,21 @@ class GameHarness {
                 ++tallies[static_cast<std::size_t>(cls)];
         for (int c = 0; c < kPrizeClasses; ++c) {
             const int tally = tallies[static_cast<std::size_t>(c)];
-            FUZZ_CHECK(s.classCounter(c) == before.state.classCounter(c) + Currency::whole(tally),
+            FUZZ_CHECK(s.classCounters[static_cast<std::size_t>(c)] ==
+                           before.state.classCounters[static_cast<std::size_t>(c)] +
+                               Currency::whole(tally),
                        text(id::classLabel(c)));
             // The class stop ends a run when a ticked class wins.
             if (tally > 0 && game.control(id::check(c + 1)).checked)
                 FUZZ_CHECK(!game.control(id::Timer1).enabled, text(id::classLabel(c)));
         }
         for (int n = 1; n <= 49; ++n) {
-            FUZZ_CHECK(s.frequency(n) == before.state.frequency(n) + (isMain(n) ? 1 : 0),
-                       text(id::statBox(n)));
-            FUZZ_CHECK(text(id::statBox(n)) == std::to_string(s.frequency(n)),
+            FUZZ_CHECK(
+                s.frequencies[static_cast<std::size_t>(n - 1)] ==
+                    before.state.frequencies[static_cast<std::size_t>(n - 1)] + (isMain(n) ? 1 : 0),
+                text(id::statBox(n)));
+            FUZZ_CHECK(text(id::statBox(n)) ==
+                           std::to_string(s.frequencies[static_cast<std::size_t>(n - 1)]),
                        text(id::statBox(n)));
         }
 
@@ -427,7 +435,8 @@ class GameHarness {
         long double won = 0, wonMagnitude = 0, drawWon = 0, drawWonMagnitude = 0;
         for (int c = 0; c < kPrizeClasses; ++c) {
             const long double q = quotas[static_cast<std::size_t>(c)];
-            const long double total = static_cast<long double>(s.classCounter(c).raw()) * q;
+            const long double total =
+                static_cast<long double>(s.classCounters[static_cast<std::size_t>(c)].raw()) * q;
             won += total;
             wonMagnitude += std::fabs(total);
             const long double thisDraw = tallies[static_cast<std::size_t>(c)] * q;
@@ -454,7 +463,9 @@ class GameHarness {
         FUZZ_CHECK(random.taken() == 0, "numbers drawn for a refused draw");
         const std::string& message = host.messages.back();
         for (int c = 0; c < kPrizeClasses; ++c)
-            FUZZ_CHECK(s.classCounter(c) == before.state.classCounter(c), message);
+            FUZZ_CHECK(s.classCounters[static_cast<std::size_t>(c)] ==
+                           before.state.classCounters[static_cast<std::size_t>(c)],
+                       message);
         FUZZ_CHECK(s.ZX == before.state.ZX && s.ZY == before.state.ZY, message);
         // A refused draw falls back to the manual mode.
         FUZZ_CHECK(!game.control(id::Timer1).enabled, message);
@@ -480,7 +491,8 @@ class GameHarness {
             const std::string& quotaText = before.quotas[static_cast<std::size_t>(c)];
             const auto quota = text::readNumber(quotaText);
             if (quota)
-                worst += (static_cast<long double>(before.state.classCounter(c).raw()) /
+                worst += (static_cast<long double>(
+                              before.state.classCounters[static_cast<std::size_t>(c)].raw()) /
                               Currency::kScale +
                           12) *
                          std::fabs(static_cast<long double>(*quota));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,18 +21,6 @@ inline constexpr std::string_view kDefaultStake = "1,25\r\n";
 inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
 std::string badQuotaMessage(int cls);
 
-// Reads the quota texts, remembering the last text and value of each class: quotas rarely
-// change, and a draw reads all six.
-class QuotaReader {
-  public:
-    std::optional<double> read(int cls, std::string_view text);
-
-  private:
-    std::array<std::string, kPrizeClasses> texts_;
-    std::array<std::optional<double>, kPrizeClasses> values_;
-    std::array<bool, kPrizeClasses> known_{};
-};
-
 // Whether the next draw can be booked: every quota reads as a number and, even if every tip row
 // won a class, the class totals, their sum and the total stake stay within the Currency range.
 struct Bookable {
@@ -43,7 +30,7 @@ struct Bookable {
     std::array<double, kPrizeClasses> quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
-                       const GameState& state, int rowsOnTicket, QuotaReader& reader);
+                       const GameState& state, int rowsOnTicket);
 
 // The sum of the class totals and the winnings of this draw, from the counters, the draw's tallies
 // and the quotas, summed class by class.

@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <bit>
-
 #include "engine/ledger.h"
 #include "engine/number_text.h"
 
@@ -41,11 +39,6 @@ void initialiseControls(std::vector<ControlState>& controls) {
     for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;
 }
 
-template <typename T>
-std::uint64_t bitsOf(T value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
-
 }  // namespace
 
 Game::Game(Host& host, RandomSource& random, Clock& clock)
@@ -62,34 +55,20 @@ void Game::setText(Id c, std::string_view text) {
     ControlState& s = mutableControl(c);
     if (s.text == text) return;
     s.text.assign(text);
-    s.shownKind = ControlState::Shown::Nothing;
     notify(c, Prop::Text);
     textChanged(c);
 }
 
-// A number's text, formatted only when the control does not show that very number already.
-template <typename Format>
-void Game::setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format) {
-    const ControlState& s = control(c);
-    if (s.shownKind == kind && s.shownBits == bits) return;
-    setText(c, format());
-    mutableControl(c).shownKind = kind;
-    mutableControl(c).shownBits = bits;
-}
-
 void Game::setWhole(Id c, std::int64_t value) {
-    setShown(c, ControlState::Shown::Whole, bitsOf(value),
-             [value] { return text::formatWhole(value); });
+    setText(c, text::formatWhole(value));
 }
 
 void Game::setAmount(Id c, Currency value) {
-    setShown(c, ControlState::Shown::Amount, bitsOf(value.raw()),
-             [value] { return text::formatCurrency(value); });
+    setText(c, text::formatCurrency(value));
 }
 
 void Game::setNumber(Id c, double value) {
-    setShown(c, ControlState::Shown::Number, bitsOf(value),
-             [value] { return text::formatNumber(value); });
+    setText(c, text::formatNumber(value));
 }
 
 void Game::setFore(Id c, ColorRole role) {

@@ -76,8 +76,6 @@ class Game {
     void setWhole(Id c, std::int64_t value);
     void setAmount(Id c, Currency value);
     void setNumber(Id c, double value);
-    template <typename Format>
-    void setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format);
     void setFore(Id c, ColorRole role);
     void setBack(Id c, ColorRole role);
     void setEnabled(Id c, bool enabled);
@@ -109,7 +107,6 @@ class Game {
     RandomSource& random_;
     Clock& clock_;
     ChangeListener* listener_ = nullptr;
-    ledger::QuotaReader quotaReader_;
     GameState state_;
     std::vector<ControlState> controls_;
     ticket::Cells cells_{};                // the ticket cells' texts as codes

@@ -1,6 +1,4 @@
 // The draw command and the change handlers it sets off.
-#include <cstring>
-
 #include "engine/calendar.h"
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
@@ -37,8 +35,7 @@ void Game::draw() {
 
     std::array<std::string_view, kPrizeClasses> quotaTexts;
     for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
-    const ledger::Bookable bookable =
-        ledger::checkBookable(quotaTexts, state_, kRows, quotaReader_);
+    const ledger::Bookable bookable = ledger::checkBookable(quotaTexts, state_, kRows);
     if (!bookable.ok) {
         failDraw(bookable.badStake ? std::string(ledger::kBadStake)
                                    : ledger::badQuotaMessage(bookable.badClass));
@@ -77,7 +74,7 @@ void Game::drawAttempt() {
     for (;;) {
         random_.seed(static_cast<float>(clock_.secondsSinceMidnight()));
         for (int box = 1; box <= 7; ++box) setText(id::drawBox(box), ticket::textOf(0));
-        for (int row = 1; row <= kRows; ++row) state_.rowScore(row) = Currency{};
+        state_.rowScores.fill(Currency{});
         for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
         for (int box = 1; box <= 7; ++box) {
             drawn_[box - 1] = drawnNumber(random_.next());
@@ -97,26 +94,22 @@ void Game::matchDrawBox(int box) {
     if (code == ticket::kOther) return;  // cells only ever hold " " or "1" to "49"
     const ColorRole mark = box == 7 ? ColorRole::Magenta : ColorRole::Yellow;
     const Currency points = Currency::fromRaw(pointsOfDrawBox(box) * Currency::kScale);
-    // Most boxes match one or two cells: let memchr skip the rest.
-    const auto* const first = reinterpret_cast<const char*>(cells_.data());
-    const auto* const end = first + kCells;
-    for (const char* at = first;
-         (at = static_cast<const char*>(std::memchr(at, code, static_cast<std::size_t>(end - at))));
-         ++at) {
-        const int k = static_cast<int>(at - first);
+    for (int k = 0; k < kCells; ++k) {
+        if (cells_[static_cast<std::size_t>(k)] != code) continue;
         setBack(id::cell(k), mark);
-        state_.rowScore(ticket::rowOf(k)) += points;
+        state_.rowScores[static_cast<std::size_t>(ticket::rowOf(k) - 1)] += points;
     }
 }
 
 void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
     tallies.fill(0);
     std::array<int, kRows + 1> classOfRow{};
-    for (int row = 1; row <= kRows; ++row) classOfRow[row] = prizeClassOf(state_.rowScore(row));
+    for (int row = 1; row <= kRows; ++row)
+        classOfRow[row] = prizeClassOf(state_.rowScores[static_cast<std::size_t>(row - 1)]);
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
         for (int row = 1; row <= kRows; ++row) {
             if (classOfRow[row] != cls) continue;
-            state_.classCounter(cls) += Currency::whole(1);
+            state_.classCounters[static_cast<std::size_t>(cls)] += Currency::whole(1);
             ++tallies[static_cast<std::size_t>(cls)];
             for (int lower = 0; lower < cls; ++lower) setVisible(id::notice(lower), false);
             setVisible(id::notice(cls), true);
@@ -129,7 +122,7 @@ void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
                 setFore(id::rowLine(row), role);
             }
         }
-        setAmount(id::classLabel(cls), state_.classCounter(cls));
+        setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
     }
 }
 
@@ -163,11 +156,11 @@ void Game::countStatistics() {
     for (int n = 1; n <= 49; ++n) {
         for (int box = 0; box < 6; ++box) {
             if (drawn_[box] == n) {
-                ++state_.frequency(n);
+                ++state_.frequencies[static_cast<std::size_t>(n - 1)];
                 break;
             }
         }
-        setWhole(id::statBox(n), state_.frequency(n));
+        setWhole(id::statBox(n), state_.frequencies[static_cast<std::size_t>(n - 1)]);
     }
 }
 

@@ -109,12 +109,13 @@ void Game::closeStatistics() {
 }
 
 void Game::resetBalance() {
-    state_.A = state_.B = state_.C = state_.D = state_.E = state_.F = state_.G = Currency{};
+    state_.A = Currency{};
+    state_.classCounters.fill(Currency{});
     state_.ZX = state_.ZY = state_.ZA = Currency{};
     state_.P = state_.Q = 0;
     setWhole(id::Label22, state_.Q);
     for (int cls = 0; cls < kPrizeClasses; ++cls)
-        setAmount(id::classLabel(cls), state_.classCounter(cls));
+        setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
     setWhole(id::Label33, state_.P);
     setAmount(id::Text24, state_.ZX);
     setAmount(id::Text25, state_.ZY);
@@ -123,7 +124,7 @@ void Game::resetBalance() {
 }
 
 void Game::resetStatistics() {
-    for (int n = 1; n <= kNumbers; ++n) state_.frequency(n) = 0;
+    state_.frequencies.fill(0);
     for (int n = 1; n <= kNumbers; ++n) setWhole(id::statBox(n), 0);
 }
 

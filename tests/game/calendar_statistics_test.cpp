@@ -17,7 +17,7 @@ class Calendar : public GameFixture {
     }
     std::int64_t sumOfCounters() const {
         std::int64_t sum = 0;
-        for (int n = 1; n <= 49; ++n) sum += state().frequency(n);
+        for (int n = 1; n <= 49; ++n) sum += state().frequencies[n - 1];
         return sum;
     }
     int boxesShowing(const char* value) const {
@@ -32,7 +32,7 @@ TEST_F(Calendar, FirstDrawIsWeekOneOfYearZeroAndCountsSixNumbers) {
     EXPECT_EQ(text(id::Label22), "1");
     EXPECT_EQ(text(id::Label33), "0");
     EXPECT_EQ(boxesShowing("1"), 6);
-    EXPECT_EQ(state().frequency(42), 0);  // the Zusatzzahl is never counted
+    EXPECT_EQ(state().frequencies[42 - 1], 0);  // the Zusatzzahl is never counted
 }
 
 TEST_F(Calendar, YearTurnsAfterWeek52AndTheHundredthYearStopsOnce) {
@@ -53,7 +53,7 @@ TEST_F(Calendar, YearTurnsAfterWeek52AndTheHundredthYearStopsOnce) {
     }
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(state().A, Currency::whole(5201));
-    EXPECT_EQ(text(id::statBox(1)), std::to_string(state().frequency(1)));
+    EXPECT_EQ(text(id::statBox(1)), std::to_string(state().frequencies[1 - 1]));
 }
 
 TEST_F(Calendar, BalanceResetRestartsTheCalendarAndKeepsTheStatistics) {
