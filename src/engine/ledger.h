@@ -21,13 +21,17 @@ inline constexpr std::string_view kDefaultStake = "1,25\r\n";
 inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
 std::string badQuotaMessage(int cls);
 
+// Per prize class: the quota as a number, and the winning rows of one draw.
+using Quotas = std::array<double, kPrizeClasses>;
+using Tallies = std::array<int, kPrizeClasses>;
+
 // Whether the next draw can be booked: every quota reads as a number and, even if every tip row
 // won a class, the class totals, their sum and the total stake stay within the Currency range.
 struct Bookable {
     bool ok = true;
     bool badStake = false;
     int badClass = kNoPrize;  // the first class that cannot be booked
-    std::array<double, kPrizeClasses> quotas{};
+    Quotas quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
                        const GameState& state, int rowsOnTicket);
@@ -38,7 +42,6 @@ struct Booking {
     Currency totalWinnings;
     double drawWinningsSum = 0;
 };
-Booking book(const GameState& state, const std::array<int, kPrizeClasses>& tallies,
-             const std::array<double, kPrizeClasses>& quotas);
+Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas);
 
 }  // namespace ks::ledger

@@ -38,9 +38,8 @@ inline int prizeClassOf(Currency score) {
                                                : kNoPrize;
 }
 
-// Points a matching cell adds for draw box 1 to 7, the last one holding the Zusatzzahl.
-constexpr int pointsOfDrawBox(int box) {
-    return box == kDrawBoxes ? 1 : 2;
-}
+// Points a ticket cell adds to its row's score when it holds a main number or the Zusatzzahl.
+inline constexpr int kPointsMainNumber = 2;
+inline constexpr int kPointsZusatzzahl = 1;
 
 }  // namespace ks

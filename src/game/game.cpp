@@ -101,16 +101,21 @@ void Game::setChecked(Id c, bool checked) {
     notify(c, Prop::Checked);
 }
 
-// The change events of the controls that have one.
+// Which control's change of text runs which step. setText() calls this for real changes only, so
+// a write that leaves a text as it was runs nothing.
 void Game::textChanged(Id c) {
-    if (const auto k = id::Cells.indexOf(c)) {
-        cells_[static_cast<std::size_t>(*k)] = ticket::codeOf(control(c).text);
-        ticketChecks();
-    } else if (const auto box = id::DrawBoxes.indexOf(c)) {
-        matchDrawBox(*box + 1);
-    } else if (const auto cls = id::ClassLabels.indexOf(c)) {
-        classStopCheck(*cls);
-    }
+    struct Handler {
+        IdRange controls;
+        void (Game::*step)(int element);
+    };
+    static constexpr std::array<Handler, 3> kHandlers{{
+        {id::Cells, &Game::ticketChecks},          // txtlotto(0..71)
+        {id::DrawBoxes, &Game::matchDrawBox},      // Text1..Text7
+        {id::ClassLabels, &Game::classStopCheck},  // Label24..Label29
+    }};
+    for (const Handler& handler : kHandlers)
+        if (const auto element = handler.controls.indexOf(c))
+            return (this->*handler.step)(*element);
 }
 
 void Game::message(std::string_view text) {

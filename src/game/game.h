@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,23 +85,30 @@ class Game {
     void notify(Id c, Prop p) {
         if (listener_) listener_->changed(c, p);
     }
-    void textChanged(Id c);
     void message(std::string_view text);
     bool reachable(Id c) const;
 
-    // Change handlers.
-    void ticketChecks();
-    void matchDrawBox(int box);
-    void classStopCheck(int cls);
+    // The change handlers: what a change of a control's text runs (the table in textChanged()).
+    // Each takes the element of its array of controls that changed.
+    void textChanged(Id c);
+    void ticketChecks(int cell);   // a ticket cell
+    void matchDrawBox(int box);    // a draw box: 0 to 5 the main numbers, 6 the Zusatzzahl
+    void classStopCheck(int cls);  // a class-count label
 
-    // Steps of the draw.
+    // The steps of the draw, in the order draw() runs them.
+    void hideNotices();
     bool precheck();
-    void failDraw(std::string_view text);
+    std::optional<ledger::Quotas> quotaCheck();
     void drawAttempt();
-    void evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies);
-    void book(const std::array<double, kPrizeClasses>& quotas,
-              const std::array<int, kPrizeClasses>& tallies);
+    void blankDrawBoxes();
+    void clearMarks();
+    void drawSeven();
+    ledger::Tallies evaluatePrizeClasses();
+    void colourWinningRows(const std::array<int, kRows>& classOfRow);
+    void book(const ledger::Quotas& quotas, const ledger::Tallies& tallies);
     void countStatistics();
+    void failDraw(std::string_view text);
+
     void showManualPage(int page);
 
     Host& host_;

@@ -1,4 +1,6 @@
-// The draw command and the change handlers it sets off.
+// The draw command, its steps and the change handlers its writes set off.
+#include <algorithm>
+
 #include "engine/calendar.h"
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
@@ -9,6 +11,7 @@ namespace ks {
 namespace {
 constexpr std::string_view kEmptyTicket = "Sie haben noch keine Zahlen getippt !";
 constexpr std::string_view kIncompleteRow = "Unvollständige Reihe !";
+constexpr int kZusatzzahlBox = kMainNumbers;  // the last draw box
 
 // Leaves the counter at 0 again however the draw ends.
 struct DepthGuard {
@@ -18,6 +21,14 @@ struct DepthGuard {
     DepthGuard& operator=(const DepthGuard&) = delete;
     int& depth_;
 };
+
+// Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...
+bool allDistinct(const std::array<int, kDrawBoxes>& drawn) {
+    for (std::size_t j = 1; j < drawn.size(); ++j)
+        for (std::size_t i = j; i-- > 0;)
+            if (drawn[i] == drawn[j]) return false;
+    return true;
+}
 }  // namespace
 
 void Game::tick() {
@@ -30,25 +41,21 @@ void Game::draw() {
     if (drawDepth_ > 0) return;
     const DepthGuard guard(drawDepth_);
 
-    for (int cls = 0; cls < kPrizeClasses; ++cls) setVisible(id::notice(cls), false);
+    hideNotices();
     if (!precheck()) return;
-
-    std::array<std::string_view, kPrizeClasses> quotaTexts;
-    for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
-    const ledger::Bookable bookable = ledger::checkBookable(quotaTexts, state_, kRows);
-    if (!bookable.ok) {
-        failDraw(bookable.badStake ? std::string(ledger::kBadStake)
-                                   : ledger::badQuotaMessage(bookable.badClass));
-        return;
-    }
-
-    drawAttempt();
-    std::array<int, kPrizeClasses> tallies{};
-    evaluatePrizeClasses(tallies);
-    book(bookable.quotas, tallies);
+    const std::optional<ledger::Quotas> quotas = quotaCheck();
+    if (!quotas) return;
+    drawAttempt();  // every draw box written runs matchDrawBox()
+    const ledger::Tallies tallies = evaluatePrizeClasses();  // every count runs classStopCheck()
+    book(*quotas, tallies);
     countStatistics();
 }
 
+void Game::hideNotices() {
+    for (int cls = 0; cls < kPrizeClasses; ++cls) setVisible(id::notice(cls), false);
+}
+
+// The ticket must hold at least one number and no tip row may be begun and left incomplete.
 bool Game::precheck() {
     switch (ticket::checkPlayable(cells_)) {
         case ticket::Playable::Yes:
@@ -63,37 +70,55 @@ bool Game::precheck() {
     return false;
 }
 
-void Game::failDraw(std::string_view text) {
-    message(text);
-    runModeCommand(modes::Command::Manual);
-    setChecked(id::Option1, true);
-    setChecked(id::Option2, false);
+// Every quota must read as a number, and even a win of every row must leave the totals and the
+// stake bookable.
+std::optional<ledger::Quotas> Game::quotaCheck() {
+    std::array<std::string_view, kPrizeClasses> quotaTexts;
+    for (int cls = 0; cls < kPrizeClasses; ++cls)
+        quotaTexts[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
+    const ledger::Bookable bookable = ledger::checkBookable(quotaTexts, state_, kRows);
+    if (bookable.ok) return bookable.quotas;
+    failDraw(bookable.badStake ? std::string(ledger::kBadStake)
+                               : ledger::badQuotaMessage(bookable.badClass));
+    return std::nullopt;
 }
 
+// Attempts until the seven numbers are distinct; a repeated attempt leaves no trace of the one
+// before.
 void Game::drawAttempt() {
-    for (;;) {
+    do {
         random_.seed(static_cast<float>(clock_.secondsSinceMidnight()));
-        for (int box = 1; box <= 7; ++box) setText(id::drawBox(box), ticket::textOf(0));
-        state_.rowScores.fill(Currency{});
-        for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
-        for (int box = 1; box <= 7; ++box) {
-            drawn_[box - 1] = drawnNumber(random_.next());
-            setText(id::drawBox(box), ticket::textOf(drawn_[box - 1]));
-        }
-        // Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...: any equal pair means a new attempt.
-        bool distinct = true;
-        for (int j = 1; j < 7 && distinct; ++j)
-            for (int i = j - 1; i >= 0 && distinct; --i) distinct = drawn_[i] != drawn_[j];
-        if (distinct) return;
+        blankDrawBoxes();
+        clearMarks();
+        drawSeven();
+    } while (!allDistinct(drawn_));
+}
+
+// The blank " " matches the blank cells, so this marks and scores them: clearMarks() follows.
+void Game::blankDrawBoxes() {
+    for (int box = 0; box < kDrawBoxes; ++box) setText(id::DrawBoxes.at(box), ticket::textOf(0));
+}
+
+void Game::clearMarks() {
+    state_.rowScores.fill(Currency{});
+    for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+}
+
+void Game::drawSeven() {
+    for (int box = 0; box < kDrawBoxes; ++box) {
+        const int number = drawnNumber(random_.next());
+        drawn_[static_cast<std::size_t>(box)] = number;
+        setText(id::DrawBoxes.at(box), ticket::textOf(number));
     }
 }
 
-// The change handler of draw box 1 to 7: mark every cell holding the box's text and score its row.
+// The change handler of the draw boxes: mark every cell holding the box's text and score its row.
 void Game::matchDrawBox(int box) {
-    const ticket::Code code = ticket::codeOf(text(id::drawBox(box)));
+    const ticket::Code code = ticket::codeOf(text(id::DrawBoxes.at(box)));
     if (code == ticket::kOther) return;  // cells only ever hold " " or "1" to "49"
-    const ColorRole mark = box == 7 ? ColorRole::Magenta : ColorRole::Yellow;
-    const Currency points = Currency::fromRaw(pointsOfDrawBox(box) * Currency::kScale);
+    const bool zusatzzahl = box == kZusatzzahlBox;
+    const ColorRole mark = zusatzzahl ? ColorRole::Magenta : ColorRole::Yellow;
+    const Currency points = Currency::whole(zusatzzahl ? kPointsZusatzzahl : kPointsMainNumber);
     for (int k = 0; k < kCells; ++k) {
         if (cells_[static_cast<std::size_t>(k)] != code) continue;
         setBack(id::cell(k), mark);
@@ -101,35 +126,43 @@ void Game::matchDrawBox(int box) {
     }
 }
 
-void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
-    tallies.fill(0);
-    std::array<int, kRows + 1> classOfRow{};
-    for (int row = 1; row <= kRows; ++row)
-        classOfRow[row] = prizeClassOf(state_.rowScores[static_cast<std::size_t>(row - 1)]);
+// Counts the winning rows class by class, lowest first, and shows the notice of the highest class
+// won. Writing a class's count runs its class stop check.
+ledger::Tallies Game::evaluatePrizeClasses() {
+    std::array<int, kRows> classOfRow{};
+    for (std::size_t r = 0; r < classOfRow.size(); ++r)
+        classOfRow[r] = prizeClassOf(state_.rowScores[r]);
+
+    ledger::Tallies tallies{};
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
-        for (int row = 1; row <= kRows; ++row) {
-            if (classOfRow[row] != cls) continue;
-            state_.classCounters[static_cast<std::size_t>(cls)] += Currency::whole(1);
-            ++tallies[static_cast<std::size_t>(cls)];
+        const auto c = static_cast<std::size_t>(cls);
+        for (const int rowClass : classOfRow) {
+            if (rowClass != cls) continue;
+            state_.classCounters[c] += Currency::whole(1);
+            ++tallies[c];
             for (int lower = 0; lower < cls; ++lower) setVisible(id::notice(lower), false);
             setVisible(id::notice(cls), true);
         }
-        if (cls == kPrizeClasses - 1) {
-            for (int row = 1; row <= kRows; ++row) {
-                const ColorRole role =
-                    classOfRow[row] != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
-                setFore(id::rowLabel(kRows - row), role);
-                setFore(id::rowLine(row), role);
-            }
-        }
-        setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
+        // The rows take their colours in the pass of the highest class, before its count shows.
+        if (cls == kPrizeClasses - 1) colourWinningRows(classOfRow);
+        setAmount(id::classLabel(cls), state_.classCounters[c]);
+    }
+    return tallies;
+}
+
+void Game::colourWinningRows(const std::array<int, kRows>& classOfRow) {
+    for (int row = 1; row <= kRows; ++row) {
+        const bool won = classOfRow[static_cast<std::size_t>(row - 1)] != kNoPrize;
+        const ColorRole role = won ? ColorRole::Cyan : ColorRole::WindowFrame;
+        setFore(id::rowLabel(kRows - row), role);
+        setFore(id::rowLine(row), role);
     }
 }
 
-void Game::book(const std::array<double, kPrizeClasses>& quotas,
-                const std::array<int, kPrizeClasses>& tallies) {
+void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     // Quotas and class totals.
-    for (int c = 0; c < kPrizeClasses; ++c) state_.Quote[c] = text(id::quotaField(c));
+    for (int cls = 0; cls < kPrizeClasses; ++cls)
+        state_.Quote[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
     const ledger::Booking booking = ledger::book(state_, tallies, quotas);
 
     state_.A += Currency::whole(1);
@@ -152,16 +185,22 @@ void Game::book(const std::array<double, kPrizeClasses>& quotas,
     setAmount(id::Text24, stake);
 }
 
+// The six main numbers each count once; the Zusatzzahl does not count.
 void Game::countStatistics() {
-    for (int n = 1; n <= 49; ++n) {
-        for (int box = 0; box < 6; ++box) {
-            if (drawn_[box] == n) {
-                ++state_.frequencies[static_cast<std::size_t>(n - 1)];
-                break;
-            }
-        }
-        setWhole(id::statBox(n), state_.frequencies[static_cast<std::size_t>(n - 1)]);
+    const auto mainNumbersEnd = drawn_.begin() + kMainNumbers;
+    for (int n = 1; n <= kNumbers; ++n) {
+        auto& frequency = state_.frequencies[static_cast<std::size_t>(n - 1)];
+        if (std::find(drawn_.begin(), mainNumbersEnd, n) != mainNumbersEnd) ++frequency;
+        setWhole(id::statBox(n), frequency);
     }
+}
+
+// A draw that cannot run says why and falls back to the manual mode.
+void Game::failDraw(std::string_view text) {
+    message(text);
+    runModeCommand(modes::Command::Manual);
+    setChecked(id::Option1, true);
+    setChecked(id::Option2, false);
 }
 
 }  // namespace ks

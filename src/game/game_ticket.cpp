@@ -16,8 +16,11 @@ void Game::pressKey(int number) {
         setText(id::cell(*cell), ticket::textOf(number));
 }
 
-// One pass after every change of a cell's text.
-void Game::ticketChecks() {
+// The change handler of the ticket cells: one pass after every change of a cell's text.
+void Game::ticketChecks(int cell) {
+    // The cells are kept as codes beside their texts.
+    cells_[static_cast<std::size_t>(cell)] = ticket::codeOf(text(id::cell(cell)));
+
     // The stake per game, written back in its shortest form. A text that is no amount, or whose
     // twelvefold would not fit, keeps the stake in force and says so once: the field is rewritten,
     // so the next pass reads a valid text again.
