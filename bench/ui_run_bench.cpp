@@ -14,12 +14,12 @@ using ks::bench::threadCpuSeconds;
 void hundredYears(ks::ui::Program& program, const char* label) {
     ks::Game& game = program.game();
     auto& view = program.view();
-    view.run([&] { game.click(ks::id::Command52); });  // calendar back to 0
+    view.run([&] { game.click(ks::id::ResetBalance); });  // calendar back to 0
     const auto drawsBefore = game.state().A;
     QElapsedTimer wall;
     const double cpuBefore = threadCpuSeconds();
     wall.start();
-    view.run([&] { game.click(ks::id::Command50); });
+    view.run([&] { game.click(ks::id::StartButton); });
     ks::bench::runUntil([&] { return !ks::bench::running(game); });
     const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
     const double cpu = threadCpuSeconds() - cpuBefore;
@@ -33,7 +33,7 @@ void hundredYears(ks::ui::Program& program, const char* label) {
 void stopReaction(ks::ui::Program& program) {
     ks::Game& game = program.game();
     auto& view = program.view();
-    view.run([&] { game.click(ks::id::Command50); });
+    view.run([&] { game.click(ks::id::StartButton); });
     QElapsedTimer sinceClick;
     double worstMs = 0, sumMs = 0;
     constexpr int kTries = 20;
@@ -45,16 +45,16 @@ void stopReaction(ks::ui::Program& program) {
         QEventLoop done;
         sinceClick.start();
         QTimer::singleShot(0, [&] {
-            view.run([&] { game.click(ks::id::Command53); });
+            view.run([&] { game.click(ks::id::StopButton); });
             const double ms = static_cast<double>(sinceClick.nsecsElapsed()) * 1e-6;
             worstMs = std::max(worstMs, ms);
             sumMs += ms;
             done.quit();
         });
         done.exec();
-        view.run([&] { game.click(ks::id::Command50); });
+        view.run([&] { game.click(ks::id::StartButton); });
     }
-    view.run([&] { game.click(ks::id::Command53); });
+    view.run([&] { game.click(ks::id::StopButton); });
     std::printf("%-34s mean %.3f ms  worst %.3f ms (%d clicks)\n", "Stop click to halt",
                 sumMs / kTries, worstMs, kTries);
 }
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     ks::bench::readyForAutomaticRun(program);
 
     hundredYears(program, "100 years, statistics hidden");
-    view.run([&] { game.click(ks::id::Command60); });
+    view.run([&] { game.click(ks::id::StatisticsButton); });
     hundredYears(program, "100 years, statistics shown");
-    view.run([&] { game.click(ks::id::Command61); });
+    view.run([&] { game.click(ks::id::CloseStatistics); });
     stopReaction(program);
     return 0;
 }

@@ -25,15 +25,17 @@ void initialiseControls(std::vector<ControlState>& controls) {
     }
     for (int n = 1; n <= kNumbers; ++n) at(id::statBox(n)).text = "0\r\n";
     for (int box = 1; box <= kPrizeClasses; ++box) at(id::check(box)).enabled = false;
-    for (const Id c : {id::Label22, id::Label33, id::Label23}) at(c).text = "0";
-    for (const Id c : {id::Text8, id::Text22, id::Text24, id::Text25}) at(c).text = "0\r\n";
-    at(id::Text22).fore = ColorRole::Black;
-    at(id::Text26).text = ledger::kDefaultStake;
-    at(id::Option1).checked = true;
-    for (const Id c : {id::Command50, id::Command53, id::Timer1, id::ManualPrevious})
+    for (const Id c : {id::Weeks, id::Years, id::StakePerDraw}) at(c).text = "0";
+    for (const Id c : {id::DrawWinnings, id::ProfitOrLoss, id::TotalStake, id::TotalWinnings})
+        at(c).text = "0\r\n";
+    at(id::ProfitOrLoss).fore = ColorRole::Black;
+    at(id::StakePerGame).text = ledger::kDefaultStake;
+    at(id::ManualOption).checked = true;
+    for (const Id c : {id::StartButton, id::StopButton, id::RunTimer, id::ManualPrevious})
         at(c).enabled = false;
-    for (const Id c : {id::Frame1, id::Command59, id::Frame3, id::Command61, id::MainWindow,
-                       id::Form1, id::Form8, id::Form9})
+    for (const Id c :
+         {id::SettingsPanel, id::CloseSettings, id::StatisticsPanel, id::CloseStatistics,
+          id::MainWindow, id::ManualWindow, id::SplashWindow, id::QuitWindow})
         at(c).visible = false;
     for (int cls = 0; cls < kPrizeClasses; ++cls) at(id::notice(cls)).visible = false;
     for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;
@@ -45,7 +47,7 @@ Game::Game(Host& host, RandomSource& random, Clock& clock)
     : host_(host), random_(random), clock_(clock), controls_(id::kCount) {
     initialiseControls(controls_);
     // The window's load step starts the start-up timer.
-    mutableControl(id::Timer2).enabled = true;
+    mutableControl(id::StartupTimer).enabled = true;
 }
 
 // ---- Writes. Each one compares first: a write that leaves a value as it was is no change, runs
@@ -130,32 +132,33 @@ bool Game::reachable(Id c) const {
     if (!control(c).enabled || !control(c).visible) return false;
     const bool onManual =
         c == id::ManualPrevious || c == id::ManualNext || id::ManualPages.indexOf(c).has_value();
-    if (onManual) return control(id::Form1).visible;
+    if (onManual) return control(id::ManualWindow).visible;
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
     // screen reader's action must not reach what the user cannot see.
-    const bool overStatistics = c == id::Command60 || c == id::Command61 || c == id::Command62;
-    return !control(id::Frame3).visible || overStatistics;
+    const bool overStatistics =
+        c == id::StatisticsButton || c == id::CloseStatistics || c == id::ResetStatistics;
+    return !control(id::StatisticsPanel).visible || overStatistics;
 }
 
 void Game::click(Id c) {
     if (!reachable(c)) return;
     if (const auto key = id::Keys.indexOf(c)) return pressKey(*key + 1);
-    if (c == id::Command50) return runModeCommand(modes::Command::Start);
-    if (c == id::Command51) return deleteAllNumbers();
-    if (c == id::Command52) return resetBalance();
-    if (c == id::Command53) return runModeCommand(modes::Command::Stop);
-    if (c == id::Command54) return askQuit();
-    if (c == id::Command55) return draw();
-    if (c == id::Command56) return deleteLastNumber();
-    if (c == id::Command57) return openManual();
-    if (c == id::Command58) return openSettings();
-    if (c == id::Command59) return closeSettings();
-    if (c == id::Command60) return openStatistics();
-    if (c == id::Command61) return closeStatistics();
-    if (c == id::Command62) return resetStatistics();
-    if (c == id::Option1) return chooseManual();
-    if (c == id::Option2) return chooseAuto();
+    if (c == id::StartButton) return runModeCommand(modes::Command::Start);
+    if (c == id::ClearAll) return deleteAllNumbers();
+    if (c == id::ResetBalance) return resetBalance();
+    if (c == id::StopButton) return runModeCommand(modes::Command::Stop);
+    if (c == id::QuitButton) return askQuit();
+    if (c == id::DrawButton) return draw();
+    if (c == id::ClearLast) return deleteLastNumber();
+    if (c == id::ManualButton) return openManual();
+    if (c == id::SettingsButton) return openSettings();
+    if (c == id::CloseSettings) return closeSettings();
+    if (c == id::StatisticsButton) return openStatistics();
+    if (c == id::CloseStatistics) return closeStatistics();
+    if (c == id::ResetStatistics) return resetStatistics();
+    if (c == id::ManualOption) return chooseManual();
+    if (c == id::AutoOption) return chooseAuto();
     if (c == id::ManualPrevious) return manualPrevious();
     if (c == id::ManualNext) return manualNext();
 }
@@ -168,7 +171,8 @@ void Game::toggleCheck(int box) {
 
 void Game::editText(Id c, std::string_view text) {
     const bool editable = id::DrawBoxes.indexOf(c) || id::StatBoxes.indexOf(c) ||
-                          id::QuotaFields.indexOf(c) || c == id::Text8 || c == id::Text26;
+                          id::QuotaFields.indexOf(c) || c == id::DrawWinnings ||
+                          c == id::StakePerGame;
     if (editable) setText(c, text);
 }
 

@@ -33,7 +33,7 @@ bool allDistinct(const std::array<int, kDrawBoxes>& drawn) {
 
 void Game::tick() {
     // Timers keep firing inside a message box's event loop: never start a draw inside another.
-    if (!control(id::Timer1).enabled || busy()) return;
+    if (!control(id::RunTimer).enabled || busy()) return;
     draw();
 }
 
@@ -174,15 +174,15 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     const Currency profit = Currency{} - stake + booking.totalWinnings;
     state_.ZX = stake;
     state_.ZY = booking.totalWinnings;
-    setAmount(id::Text22, profit);
-    if (profit < Currency{}) setFore(id::Text22, ColorRole::Red);
-    if (profit > Currency{}) setFore(id::Text22, ColorRole::Black);
-    setNumber(id::Text8, booking.drawWinningsSum);
+    setAmount(id::ProfitOrLoss, profit);
+    if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Red);
+    if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::Black);
+    setNumber(id::DrawWinnings, booking.drawWinningsSum);
 
-    setWhole(id::Label22, state_.Q);
-    setWhole(id::Label33, state_.P);
-    setAmount(id::Text25, booking.totalWinnings);
-    setAmount(id::Text24, stake);
+    setWhole(id::Weeks, state_.Q);
+    setWhole(id::Years, state_.P);
+    setAmount(id::TotalWinnings, booking.totalWinnings);
+    setAmount(id::TotalStake, stake);
 }
 
 // The six main numbers each count once; the Zusatzzahl does not count.
@@ -199,8 +199,8 @@ void Game::countStatistics() {
 void Game::failDraw(std::string_view text) {
     message(text);
     runModeCommand(modes::Command::Manual);
-    setChecked(id::Option1, true);
-    setChecked(id::Option2, false);
+    setChecked(id::ManualOption, true);
+    setChecked(id::AutoOption, false);
 }
 
 }  // namespace ks

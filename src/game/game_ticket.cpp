@@ -24,13 +24,13 @@ void Game::ticketChecks(int cell) {
     // The stake per game, written back in its shortest form. A text that is no amount, or whose
     // twelvefold would not fit, keeps the stake in force and says so once: the field is rewritten,
     // so the next pass reads a valid text again.
-    const auto amount = text::readAmount(text(id::Text26));
+    const auto amount = text::readAmount(text(id::StakePerGame));
     const bool valid = amount && amount->tryTimes(kMaxRows).has_value();
     if (valid) state_.AZ = *amount;
-    setAmount(id::Text26, state_.AZ);
+    setAmount(id::StakePerGame, state_.AZ);
 
     state_.ZB = state_.AZ * ticket::pricedRows(cells_);
-    setAmount(id::Label23, state_.ZB);
+    setAmount(id::StakePerDraw, state_.ZB);
     if (!valid) message(ledger::kBadStake);
 
     ticket::forEachDuplicate(cells_, [this](int, int) { message(kDuplicate); });

@@ -103,18 +103,18 @@ TEST_P(DrawPrecheck, RejectedDrawChangesNothingButNoticesAndMode) {
     for (int k = 0; k < GetParam().numbers; ++k) game.pressKey(k + 1);
     game.chooseAuto();
     game.runModeCommand(modes::Command::Start);
-    const std::string before = text(id::drawBox(1)) + text(id::Text24) + text(id::Label22);
+    const std::string before = text(id::drawBox(1)) + text(id::TotalStake) + text(id::Weeks);
 
     game.tick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], GetParam().message);
-    EXPECT_EQ(text(id::drawBox(1)) + text(id::Text24) + text(id::Label22), before);
+    EXPECT_EQ(text(id::drawBox(1)) + text(id::TotalStake) + text(id::Weeks), before);
     EXPECT_EQ(state().A, Currency::whole(1));
     EXPECT_FALSE(game.control(id::notice(5)).visible);
-    EXPECT_TRUE(game.control(id::Option1).checked);
-    EXPECT_FALSE(game.control(id::Option2).checked);
-    EXPECT_FALSE(game.control(id::Timer1).enabled);
-    EXPECT_TRUE(game.control(id::Command55).enabled);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
+    EXPECT_FALSE(game.control(id::AutoOption).checked);
+    EXPECT_FALSE(game.control(id::RunTimer).enabled);
+    EXPECT_TRUE(game.control(id::DrawButton).enabled);
     EXPECT_EQ(random.seeds, 1);
 }
 

@@ -11,16 +11,16 @@ enum class State { Manual, AutoHalted, AutoRunning, ManualHalted };
 std::string snapshot(const Game& g) {
     std::string s;
     const auto flag = [&](bool b) { s += b ? '1' : '0'; };
-    flag(g.control(id::Timer1).enabled);
+    flag(g.control(id::RunTimer).enabled);
     for (int i = 1; i <= 6; ++i) flag(g.control(id::check(i)).checked);
     s += ' ';
     for (int i = 1; i <= 6; ++i) flag(g.control(id::check(i)).enabled);
     s += ' ';
     for (int n = 1; n <= 49; ++n) flag(g.control(id::key(n)).enabled);
     s += ' ';
-    for (const Id c :
-         {id::Command50, id::Command53, id::Command55, id::Command51, id::Command56, id::Command52,
-          id::Command58, id::Command57, id::Command54, id::Command60, id::Command62})
+    for (const Id c : {id::StartButton, id::StopButton, id::DrawButton, id::ClearAll, id::ClearLast,
+                       id::ResetBalance, id::SettingsButton, id::ManualButton, id::QuitButton,
+                       id::StatisticsButton, id::ResetStatistics})
         flag(g.control(c).enabled);
     return s;
 }
@@ -117,8 +117,8 @@ TEST(ModeTable, ProgramStartIsTheManualColumn) {
     FixedClock clock;
     Game g(host, random, clock);
     EXPECT_EQ(snapshot(g), kManual);
-    EXPECT_TRUE(g.control(id::Option1).checked);
-    EXPECT_FALSE(g.control(id::Option2).checked);
+    EXPECT_TRUE(g.control(id::ManualOption).checked);
+    EXPECT_FALSE(g.control(id::AutoOption).checked);
 }
 
 // Runs with a scripted generator: rows 1..6 and 7..12 on the ticket.
@@ -132,7 +132,7 @@ class AutoRun : public GameFixture {
         random.queue(seven);
         game.tick();
     }
-    bool running() const { return game.control(id::Timer1).enabled; }
+    bool running() const { return game.control(id::RunTimer).enabled; }
 };
 
 constexpr std::initializer_list<int> kMiss{30, 31, 32, 33, 34, 35, 36};
@@ -140,17 +140,17 @@ constexpr std::initializer_list<int> kFour{1, 2, 3, 4, 30, 31, 32};
 
 TEST_F(AutoRun, TickedClassHaltsAtEachNewWinWithTheDrawFullyBooked) {
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kMiss);
     EXPECT_TRUE(running());
     tickWith(kFour);
     EXPECT_FALSE(running());
-    EXPECT_EQ(text(id::Label22), "2");
-    EXPECT_EQ(text(id::Text25), "140");
+    EXPECT_EQ(text(id::Weeks), "2");
+    EXPECT_EQ(text(id::TotalWinnings), "140");
     EXPECT_EQ(text(id::statBox(4)), "1");
     EXPECT_TRUE(game.control(id::notice(2)).visible);
 
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kMiss);
     EXPECT_TRUE(running());
     tickWith(kFour);
@@ -159,7 +159,7 @@ TEST_F(AutoRun, TickedClassHaltsAtEachNewWinWithTheDrawFullyBooked) {
 }
 
 TEST_F(AutoRun, BoxTickedForAClassAboveZeroHaltsOnlyAtItsNextWin) {
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith({1, 2, 3, 30, 31, 32, 33});
     game.toggleCheck(1);
     tickWith(kMiss);
@@ -171,7 +171,7 @@ TEST_F(AutoRun, BoxTickedForAClassAboveZeroHaltsOnlyAtItsNextWin) {
 TEST_F(AutoRun, TwoTickedClassesInOneDrawHaltOnce) {
     game.toggleCheck(1);
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith({1, 2, 3, 7, 8, 9, 10});  // row 1: 3 correct, row 2: 4 correct
     EXPECT_FALSE(running());
     EXPECT_EQ(snapshot(game), withTicks(expected(false, false, true, true, true, false, true, true))
@@ -183,20 +183,20 @@ TEST_F(AutoRun, TwoTickedClassesInOneDrawHaltOnce) {
 TEST_F(AutoRun, UntickedBoxStopsNothingAndBalanceResetStopsNothing) {
     game.toggleCheck(3);
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kFour);
     EXPECT_TRUE(running());
-    game.click(id::Command53);
+    game.click(id::StopButton);
     game.toggleCheck(3);
-    game.click(id::Command52);
+    game.click(id::ResetBalance);
     EXPECT_EQ(text(id::classLabel(2)), "0");
-    EXPECT_TRUE(game.control(id::Option2).checked);
-    EXPECT_TRUE(game.control(id::Command50).enabled);
+    EXPECT_TRUE(game.control(id::AutoOption).checked);
+    EXPECT_TRUE(game.control(id::StartButton).enabled);
 }
 
 TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
-    game.click(id::Command51);
-    game.click(id::Command50);
+    game.click(id::ClearAll);
+    game.click(id::StartButton);
     int ticksInsideBox = 0;
     host.onMessage = [&](std::string_view) {
         ++ticksInsideBox;
@@ -207,41 +207,41 @@ TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"Sie haben noch keine Zahlen getippt !"});
     EXPECT_EQ(ticksInsideBox, 1);
     EXPECT_FALSE(running());
-    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
     EXPECT_EQ(snapshot(game), kManual);
     EXPECT_EQ(state().A, Currency{});
 }
 
 TEST_F(AutoRun, ChoosingTheSelectedOptionAgainRunsNothing) {
-    game.click(id::Command50);
-    game.click(id::Option2);
+    game.click(id::StartButton);
+    game.click(id::AutoOption);
     EXPECT_FALSE(game.control(id::key(1)).enabled);
-    game.click(id::Option1);
+    game.click(id::ManualOption);
     EXPECT_FALSE(running());
     EXPECT_TRUE(game.control(id::key(1)).enabled);
 }
 
 TEST_F(AutoRun, HundredYearsHaltTheRunAndStartRunsOnPastThem) {
-    game.click(id::Command50);
+    game.click(id::StartButton);
     int draws = 0;
     while (running() && draws < 6000) {
         tickWith(kMiss);
         ++draws;
     }
     EXPECT_EQ(draws, 5200);
-    EXPECT_EQ(text(id::Label33), "99");
-    EXPECT_EQ(text(id::Label22), "52");
-    game.click(id::Command50);
+    EXPECT_EQ(text(id::Years), "99");
+    EXPECT_EQ(text(id::Weeks), "52");
+    game.click(id::StartButton);
     for (int i = 0; i < 300; ++i) tickWith(kMiss);
     EXPECT_TRUE(running());
-    EXPECT_EQ(text(id::Label33), "105");  // 5500 draws
+    EXPECT_EQ(text(id::Years), "105");  // 5500 draws
 }
 
 TEST_F(AutoRun, HundredYearsInManualModeLeaveManualHalted) {
     game.chooseManual();
     for (int i = 0; i < 5200; ++i) drawNumbers(kMiss);
     EXPECT_EQ(snapshot(game), expected(false, false, false, true, true, false, true, true));
-    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
 }
 
 }  // namespace

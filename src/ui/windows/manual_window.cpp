@@ -66,7 +66,7 @@ QFrame* buildPage(QWidget& window, int number) {
 }  // namespace
 
 ManualWindow::ManualWindow(GameView& view)
-    : AuxWindow(id::Form1, Qt::Window | Qt::FramelessWindowHint) {
+    : AuxWindow(id::ManualWindow, Qt::Window | Qt::FramelessWindowHint) {
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);
@@ -100,8 +100,8 @@ ManualWindow::ManualWindow(GameView& view)
         });
     }
 
-    view.bind(id::Form1, [this, &game](Prop p) {
-        if (p == Prop::Visible) showMaximised(*this, game.control(id::Form1).visible);
+    view.bind(id::ManualWindow, [this, &game](Prop p) {
+        if (p == Prop::Visible) showMaximised(*this, game.control(id::ManualWindow).visible);
     });
 }
 

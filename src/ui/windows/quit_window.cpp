@@ -41,7 +41,7 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 
 }  // namespace
 
-QuitWindow::QuitWindow(GameView& view) : AuxWindow(id::Form9, kCaptionOnly) {
+QuitWindow::QuitWindow(GameView& view) : AuxWindow(id::QuitWindow, kCaptionOnly) {
     Game& game = view.game();
     setWindowTitle(QStringLiteral("Beenden"));
     placeOnScreen(*this, kPlace.window);
@@ -57,8 +57,8 @@ QuitWindow::QuitWindow(GameView& view) : AuxWindow(id::Form9, kCaptionOnly) {
     cyanButton(*this, "Command2", QStringLiteral("Nein"), kPlace.command2,
                [&view, &game] { view.run([&game] { game.quitNo(); }); });
 
-    view.bind(id::Form9, [this, &game](Prop p) {
-        if (p == Prop::Visible) showInFront(*this, game.control(id::Form9).visible);
+    view.bind(id::QuitWindow, [this, &game](Prop p) {
+        if (p == Prop::Visible) showInFront(*this, game.control(id::QuitWindow).visible);
     });
 }
 

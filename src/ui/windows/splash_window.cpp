@@ -32,7 +32,7 @@ QString programLine() {
 }  // namespace
 
 SplashWindow::SplashWindow(GameView& view)
-    : AuxWindow(id::Form8, Qt::Tool | Qt::FramelessWindowHint) {
+    : AuxWindow(id::SplashWindow, Qt::Tool | Qt::FramelessWindowHint) {
     Game& game = view.game();
 
     plainLabel(*this, QStringLiteral("Willkommen bei:"), designFont(kTitleFace, 20.25, kBoldItalic),
@@ -52,8 +52,8 @@ SplashWindow::SplashWindow(GameView& view)
     cyanButton(*this, "Command1", QStringLiteral("Start"), kPlace.command1,
                [&view, &game] { view.run([&game] { game.splashStart(); }); });
 
-    view.bind(id::Form8, [this, &game](Prop p) {
-        if (p == Prop::Visible) showMaximised(*this, game.control(id::Form8).visible);
+    view.bind(id::SplashWindow, [this, &game](Prop p) {
+        if (p == Prop::Visible) showMaximised(*this, game.control(id::SplashWindow).visible);
     });
 }
 

@@ -107,13 +107,13 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
         key(20);             // the duplicate warning, in the halted run
         click("Command50");  // the incomplete third row ends the run in a box
         runFor(40);
-        EXPECT_TRUE(game.control(id::Option1).checked);
+        EXPECT_TRUE(game.control(id::ManualOption).checked);
 
         click("Command51");
         click("Option2");
         click("Command50");  // the empty ticket ends the run in a box
         runFor(40);
-        EXPECT_TRUE(game.control(id::Option1).checked);
+        EXPECT_TRUE(game.control(id::ManualOption).checked);
     }
 
     EXPECT_EQ(random.attemptsInsideBox, 0);
