@@ -33,7 +33,7 @@ inline long statusKiB(const std::string& field) {
 }
 
 inline bool running(Game& game) {
-    return game.control(id::Timer1).enabled;
+    return game.control(id::RunTimer).enabled;
 }
 
 inline std::int64_t drawsSoFar(const Game& game) {
@@ -66,7 +66,7 @@ inline void readyForAutomaticRun(ui::Program& program) {
         game.startupTick();
         game.splashStart();
         for (int k = 0; k < 72; ++k) game.pressKey(k % 49 + 1);
-        game.click(id::Option2);
+        game.click(id::AutoOption);
     });
     QApplication::processEvents();
 }

@@ -163,7 +163,7 @@ void hundredYears(ks::ui::Program& program, RunWatch& watch, double emptySeconds
 void stopReaction(ks::ui::Program& program) {
     ks::Game& game = program.game();
     auto& view = program.view();
-    view.run([&] { game.click(ks::id::Command50); });
+    view.run([&] { game.click(ks::id::StartButton); });
     QElapsedTimer sinceClick;
     double worstMs = 0, sumMs = 0;
     std::int64_t drawsBetween = 0;
@@ -178,16 +178,16 @@ void stopReaction(ks::ui::Program& program) {
         sinceClick.start();
         QTimer::singleShot(0, [&] {
             drawsBetween += ks::bench::drawsSoFar(game) - drawsAtClick;
-            view.run([&] { game.click(ks::id::Command53); });
+            view.run([&] { game.click(ks::id::StopButton); });
             const double ms = static_cast<double>(sinceClick.nsecsElapsed()) * 1e-6;
             worstMs = std::max(worstMs, ms);
             sumMs += ms;
             done.quit();
         });
         done.exec();
-        view.run([&] { game.click(ks::id::Command50); });
+        view.run([&] { game.click(ks::id::StartButton); });
     }
-    view.run([&] { game.click(ks::id::Command53); });
+    view.run([&] { game.click(ks::id::StopButton); });
     std::printf(
         "%-30s mean %.3f ms  worst %.3f ms  draws between click and halt %lld (%d clicks)\n",
         "Stop click to halt", sumMs / kTries, worstMs, static_cast<long long>(drawsBetween),
@@ -219,9 +219,9 @@ int main(int argc, char** argv) {
     std::printf("%-30s %5d ticks  wall %.3f s = %.3f x 5200 ms\n", "empty 1 ms timer", kTicks,
                 empty, empty / kNominalSeconds);
     hundredYears(program, watch, empty, "100 years, statistics hidden");
-    view.run([&] { game.click(ks::id::Command60); });
+    view.run([&] { game.click(ks::id::StatisticsButton); });
     hundredYears(program, watch, empty, "100 years, statistics shown");
-    view.run([&] { game.click(ks::id::Command61); });
+    view.run([&] { game.click(ks::id::CloseStatistics); });
     stopReaction(program);
     printLoad();
     return 0;

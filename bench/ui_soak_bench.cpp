@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         ks::bench::runUntil([&] {
             if (ks::bench::drawsSoFar(game) >= target) return true;
             if (!ks::bench::running(game)) {
-                program.view().run([&] { game.click(ks::id::Command50); });  // "Start"
+                program.view().run([&] { game.click(ks::id::StartButton); });  // "Start"
                 ++starts;
             }
             return false;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                     ks::bench::statusKiB("VmHWM"));
         std::fflush(stdout);
     }
-    program.view().run([&] { game.click(ks::id::Command53); });  // "Stop"
+    program.view().run([&] { game.click(ks::id::StopButton); });  // "Stop"
     std::printf("\"Start\" pressed %d times\n", starts);
     return 0;
 }

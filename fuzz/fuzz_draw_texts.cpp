@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool automatic = (mode & 1) != 0;
     if (automatic) {
-        h.game.click(id::Option2);
+        h.game.click(id::AutoOption);
         for (int box = 1; box <= 6; ++box)
             if ((mode >> box) & 1) h.game.toggleCheck(box);
-        h.game.click(id::Command50);
+        h.game.click(id::StartButton);
     }
     for (int i = 0; i < draws; ++i) {
         applyDrawBoxTexts(h, fields);
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (automatic)
             h.drawWith(seven, [&] { h.game.tick(); });
         else
-            h.drawWith(seven, [&] { h.game.click(id::Command55); });
+            h.drawWith(seven, [&] { h.game.click(id::DrawButton); });
         h.checkInvariants();
     }
     return 0;

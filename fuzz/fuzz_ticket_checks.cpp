@@ -64,7 +64,7 @@ void step(GameHarness& h, ByteReader& in) {
             h.editStake(in.take(in.take() % 64));
             break;
         case 'z':
-            h.drawWith(sevenDistinct(in.take(7)), [&] { h.game.click(id::Command55); });
+            h.drawWith(sevenDistinct(in.take(7)), [&] { h.game.click(id::DrawButton); });
             break;
         case 'b':
             h.resetBalance();
@@ -81,7 +81,7 @@ void step(GameHarness& h, ByteReader& in) {
         case 'x': {
             const unsigned char which = in.take();
             const Id target = which % 3 == 0   ? id::cell(which % 72)
-                              : which % 3 == 1 ? id::Label23
+                              : which % 3 == 1 ? id::StakePerDraw
                                                : id::classLabel(which % kPrizeClasses);
             const std::string before = h.text(target);
             h.editText(target, in.take(in.take() % 16));

@@ -174,9 +174,9 @@ class GameHarness {
 
     void deleteLastNumber() {
         const Numbers before = numbers();
-        const bool usableButton = usable(id::Command56);
+        const bool usableButton = usable(id::ClearLast);
         const TicketPass pass = beginPass();
-        game.click(id::Command56);
+        game.click(id::ClearLast);
         Numbers expected = before;
         for (int k = 71; k >= 0 && usableButton; --k) {
             if (expected[static_cast<std::size_t>(k)] == 0) continue;
@@ -188,9 +188,9 @@ class GameHarness {
 
     void deleteAllNumbers() {
         Numbers step = numbers();
-        const bool usableButton = usable(id::Command51);
+        const bool usableButton = usable(id::ClearAll);
         const TicketPass pass = beginPass();
-        game.click(id::Command51);
+        game.click(id::ClearAll);
         // The cells are blanked from the last to the first, one pass each.
         std::vector<Numbers> passes;
         for (int k = 71; k >= 0 && usableButton; --k) {
@@ -207,8 +207,8 @@ class GameHarness {
     // The stake field is read at the next change of a cell.
     void editStake(std::string_view stake) {
         const auto before = state().AZ;
-        game.editText(id::Text26, stake);
-        FUZZ_CHECK(text(id::Text26) == stake, stake);
+        game.editText(id::StakePerGame, stake);
+        FUZZ_CHECK(text(id::StakePerGame) == stake, stake);
         FUZZ_CHECK(state().AZ == before, stake);
         stakeUnread_ = true;
     }
@@ -220,11 +220,12 @@ class GameHarness {
     }
 
     void resetBalance() {
-        const bool usableButton = usable(id::Command52);
-        game.click(id::Command52);
+        const bool usableButton = usable(id::ResetBalance);
+        game.click(id::ResetBalance);
         if (!usableButton) return;
         FUZZ_CHECK(state().A == Currency{} && state().P == 0 && state().Q == 0, "");
-        for (const Id c : {id::Text22, id::Text24, id::Text25, id::Label22, id::Label33})
+        for (const Id c :
+             {id::ProfitOrLoss, id::TotalStake, id::TotalWinnings, id::Weeks, id::Years})
             FUZZ_CHECK(text(c) == "0", text(c));
     }
 
@@ -234,7 +235,7 @@ class GameHarness {
     void drawWith(const Seven& seven, Act&& act) {
         random.set(seven);
         const Before before{state(),      numbers(),    host.messages.size(),
-                            random.seeds, quotaTexts(), game.control(id::Text22).fore};
+                            random.seeds, quotaTexts(), game.control(id::ProfitOrLoss).fore};
         act();
         const bool booked = state().A != before.state.A;
         const bool messaged = host.messages.size() != before.messages;
@@ -262,17 +263,20 @@ class GameHarness {
         };
         FUZZ_CHECK(isCount(s.A), text::formatCurrency(s.A));
         for (int c = 0; c < kPrizeClasses; ++c) {
-            FUZZ_CHECK(isCount(s.classCounter(c)), text::formatCurrency(s.classCounter(c)));
-            FUZZ_CHECK(shownAmount(id::classLabel(c)) == s.classCounter(c),
-                       text(id::classLabel(c)));
+            FUZZ_CHECK(isCount(s.classCounters[static_cast<std::size_t>(c)]),
+                       text::formatCurrency(s.classCounters[static_cast<std::size_t>(c)]));
+            FUZZ_CHECK(
+                shownAmount(id::classLabel(c)) == s.classCounters[static_cast<std::size_t>(c)],
+                text(id::classLabel(c)));
         }
         const std::int64_t draws = s.A.raw() / Currency::kScale;
         FUZZ_CHECK(s.P >= 0 && s.Q >= 0 && s.Q <= 52, text::formatWhole(s.Q));
         FUZZ_CHECK(draws == calendar::weeksSoFar(s), text::formatWhole(draws));
         std::int64_t frequencies = 0;
         for (int n = 1; n <= 49; ++n) {
-            FUZZ_CHECK(s.frequency(n) >= 0, text::formatWhole(s.frequency(n)));
-            frequencies += s.frequency(n);
+            FUZZ_CHECK(s.frequencies[static_cast<std::size_t>(n - 1)] >= 0,
+                       text::formatWhole(s.frequencies[static_cast<std::size_t>(n - 1)]));
+            frequencies += s.frequencies[static_cast<std::size_t>(n - 1)];
         }
         FUZZ_CHECK(frequencies % 6 == 0, text::formatWhole(frequencies));
 
@@ -280,16 +284,18 @@ class GameHarness {
         FUZZ_CHECK(fitsInt64(Wide{s.AZ.raw()} * 12), text::formatCurrency(s.AZ));
         FUZZ_CHECK(Wide{s.ZB.raw()} == Wide{s.AZ.raw()} * completeRows(ticket),
                    text::formatCurrency(s.ZB));
-        FUZZ_CHECK(shownAmount(id::Label23) == s.ZB, text(id::Label23));
+        FUZZ_CHECK(shownAmount(id::StakePerDraw) == s.ZB, text(id::StakePerDraw));
         if (!stakeUnread_)
-            FUZZ_CHECK(text(id::Text26) == text::formatCurrency(s.AZ), text(id::Text26));
+            FUZZ_CHECK(text(id::StakePerGame) == text::formatCurrency(s.AZ),
+                       text(id::StakePerGame));
 
         // Balance: read back exactly, profit = winnings - stake.
-        const Currency stake = shownAmount(id::Text24);
-        const Currency won = shownAmount(id::Text25);
-        const Currency profit = shownAmount(id::Text22);
-        FUZZ_CHECK(Wide{profit.raw()} == Wide{won.raw()} - Wide{stake.raw()}, text(id::Text22));
-        FUZZ_CHECK(stake == s.ZX && won == s.ZY, text(id::Text24));
+        const Currency stake = shownAmount(id::TotalStake);
+        const Currency won = shownAmount(id::TotalWinnings);
+        const Currency profit = shownAmount(id::ProfitOrLoss);
+        FUZZ_CHECK(Wide{profit.raw()} == Wide{won.raw()} - Wide{stake.raw()},
+                   text(id::ProfitOrLoss));
+        FUZZ_CHECK(stake == s.ZX && won == s.ZY, text(id::TotalStake));
 
         for (; checkedMessages_ < host.messages.size(); ++checkedMessages_)
             FUZZ_CHECK(isKnownMessage(host.messages[checkedMessages_]),
@@ -329,7 +335,7 @@ class GameHarness {
     }
 
     TicketPass beginPass() const {
-        return {numbers(), text(id::Text26), state().AZ, host.messages.size()};
+        return {numbers(), text(id::StakePerGame), state().AZ, host.messages.size()};
     }
 
     // `passes` holds the ticket after each pass the command must have run.
@@ -398,16 +404,21 @@ class GameHarness {
                 ++tallies[static_cast<std::size_t>(cls)];
         for (int c = 0; c < kPrizeClasses; ++c) {
             const int tally = tallies[static_cast<std::size_t>(c)];
-            FUZZ_CHECK(s.classCounter(c) == before.state.classCounter(c) + Currency::whole(tally),
+            FUZZ_CHECK(s.classCounters[static_cast<std::size_t>(c)] ==
+                           before.state.classCounters[static_cast<std::size_t>(c)] +
+                               Currency::whole(tally),
                        text(id::classLabel(c)));
             // The class stop ends a run when a ticked class wins.
             if (tally > 0 && game.control(id::check(c + 1)).checked)
-                FUZZ_CHECK(!game.control(id::Timer1).enabled, text(id::classLabel(c)));
+                FUZZ_CHECK(!game.control(id::RunTimer).enabled, text(id::classLabel(c)));
         }
         for (int n = 1; n <= 49; ++n) {
-            FUZZ_CHECK(s.frequency(n) == before.state.frequency(n) + (isMain(n) ? 1 : 0),
-                       text(id::statBox(n)));
-            FUZZ_CHECK(text(id::statBox(n)) == std::to_string(s.frequency(n)),
+            FUZZ_CHECK(
+                s.frequencies[static_cast<std::size_t>(n - 1)] ==
+                    before.state.frequencies[static_cast<std::size_t>(n - 1)] + (isMain(n) ? 1 : 0),
+                text(id::statBox(n)));
+            FUZZ_CHECK(text(id::statBox(n)) ==
+                           std::to_string(s.frequencies[static_cast<std::size_t>(n - 1)]),
                        text(id::statBox(n)));
         }
 
@@ -421,31 +432,32 @@ class GameHarness {
             quotas[static_cast<std::size_t>(c)] = *quota;
         }
         const Wide draws = s.A.raw() / Currency::kScale;
-        FUZZ_CHECK(Wide{shownAmount(id::Text24).raw()} == Wide{s.ZB.raw()} * draws,
-                   text(id::Text24));
+        FUZZ_CHECK(Wide{shownAmount(id::TotalStake).raw()} == Wide{s.ZB.raw()} * draws,
+                   text(id::TotalStake));
 
         long double won = 0, wonMagnitude = 0, drawWon = 0, drawWonMagnitude = 0;
         for (int c = 0; c < kPrizeClasses; ++c) {
             const long double q = quotas[static_cast<std::size_t>(c)];
-            const long double total = static_cast<long double>(s.classCounter(c).raw()) * q;
+            const long double total =
+                static_cast<long double>(s.classCounters[static_cast<std::size_t>(c)].raw()) * q;
             won += total;
             wonMagnitude += std::fabs(total);
             const long double thisDraw = tallies[static_cast<std::size_t>(c)] * q;
             drawWon += thisDraw;
             drawWonMagnitude += std::fabs(thisDraw);
         }
-        const long double wonShown = shownAmount(id::Text25).raw();
-        FUZZ_CHECK(std::fabs(wonShown - won) <= 4 + 1e-15L * wonMagnitude, text(id::Text25));
-        const auto drawWonShown = text::readNumber(text(id::Text8));
-        FUZZ_CHECK(drawWonShown.has_value(), text(id::Text8));
+        const long double wonShown = shownAmount(id::TotalWinnings).raw();
+        FUZZ_CHECK(std::fabs(wonShown - won) <= 4 + 1e-15L * wonMagnitude, text(id::TotalWinnings));
+        const auto drawWonShown = text::readNumber(text(id::DrawWinnings));
+        FUZZ_CHECK(drawWonShown.has_value(), text(id::DrawWinnings));
         FUZZ_CHECK(std::fabs(*drawWonShown - drawWon) <= 1e-13L * drawWonMagnitude,
-                   text(id::Text8));
+                   text(id::DrawWinnings));
 
-        const Currency profit = shownAmount(id::Text22);
-        const ColorRole colour = game.control(id::Text22).fore;
-        if (profit < Currency{}) FUZZ_CHECK(colour == ColorRole::Red, text(id::Text22));
-        if (profit > Currency{}) FUZZ_CHECK(colour == ColorRole::Black, text(id::Text22));
-        if (profit == Currency{}) FUZZ_CHECK(colour == before.profitColour, text(id::Text22));
+        const Currency profit = shownAmount(id::ProfitOrLoss);
+        const ColorRole colour = game.control(id::ProfitOrLoss).fore;
+        if (profit < Currency{}) FUZZ_CHECK(colour == ColorRole::Red, text(id::ProfitOrLoss));
+        if (profit > Currency{}) FUZZ_CHECK(colour == ColorRole::Black, text(id::ProfitOrLoss));
+        if (profit == Currency{}) FUZZ_CHECK(colour == before.profitColour, text(id::ProfitOrLoss));
     }
 
     void checkRefused(const Before& before) {
@@ -454,11 +466,13 @@ class GameHarness {
         FUZZ_CHECK(random.taken() == 0, "numbers drawn for a refused draw");
         const std::string& message = host.messages.back();
         for (int c = 0; c < kPrizeClasses; ++c)
-            FUZZ_CHECK(s.classCounter(c) == before.state.classCounter(c), message);
+            FUZZ_CHECK(s.classCounters[static_cast<std::size_t>(c)] ==
+                           before.state.classCounters[static_cast<std::size_t>(c)],
+                       message);
         FUZZ_CHECK(s.ZX == before.state.ZX && s.ZY == before.state.ZY, message);
         // A refused draw falls back to the manual mode.
-        FUZZ_CHECK(!game.control(id::Timer1).enabled, message);
-        FUZZ_CHECK(game.control(id::Option1).checked && !game.control(id::Option2).checked,
+        FUZZ_CHECK(!game.control(id::RunTimer).enabled, message);
+        FUZZ_CHECK(game.control(id::ManualOption).checked && !game.control(id::AutoOption).checked,
                    message);
 
         const Numbers& ticket = before.ticket;
@@ -480,7 +494,8 @@ class GameHarness {
             const std::string& quotaText = before.quotas[static_cast<std::size_t>(c)];
             const auto quota = text::readNumber(quotaText);
             if (quota)
-                worst += (static_cast<long double>(before.state.classCounter(c).raw()) /
+                worst += (static_cast<long double>(
+                              before.state.classCounters[static_cast<std::size_t>(c)].raw()) /
                               Currency::kScale +
                           12) *
                          std::fabs(static_cast<long double>(*quota));
@@ -493,7 +508,7 @@ class GameHarness {
         FUZZ_CHECK(message == ledger::kBadStake, message);
         const long double stake = std::fabs(static_cast<long double>(before.state.ZB.raw())) /
                                   Currency::kScale * (before.state.A.raw() / Currency::kScale + 1);
-        FUZZ_CHECK(worst + stake >= kClearlyBookable, text(id::Text26));
+        FUZZ_CHECK(worst + stake >= kClearlyBookable, text(id::StakePerGame));
     }
 
     bool stakeUnread_ = true;  // edited (or at its start text) and not yet read by a ticket pass

@@ -5,18 +5,22 @@
 #include <string>
 
 #include "engine/currency.h"
+#include "engine/sizes.h"
 
 namespace ks {
 
-// The game variables the main window owns for the whole run; every field starts at 0.
-// Years, weeks and the frequency counters are 64-bit so that no run, however long, can
-// overflow them and the displays always show the true count.
+// The game variables the main window owns for the whole run; every field starts at 0. The arrays
+// stand for runs of named variables; the comments give those names. Years, weeks and the frequency
+// counters are 64-bit so that no run, however long, can overflow them and the displays always show
+// the true count.
 struct GameState {
-    // Row scores of tip rows 1 to 12 in the current draw.
-    Currency AA, AB, AC, AD, AE, AF, AG, AH, AI, AJ, AK, AL;
+    // Row scores AA, AB, AC, AD, AE, AF, AG, AH, AI, AJ, AK, AL of tip rows 1 to 12 in the current
+    // draw: row r at [r - 1].
+    std::array<Currency, kRows> rowScores{};
     Currency A;  // draws since start or the last balance reset
-    // Class counters: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6.
-    Currency B, C, D, E, F, G;
+    // Class counters B, C, D, E, F, G of the prize classes 3, 3 + Zusatzzahl, 4, 5,
+    // 5 + Zusatzzahl, 6: class c at [c].
+    std::array<Currency, kPrizeClasses> classCounters{};
     Currency ZX;         // total stake as of the last draw
     Currency ZY;         // total winnings as of the last draw
     Currency ZA;         // profit or loss as set by the balance reset
@@ -24,47 +28,18 @@ struct GameState {
     Currency AZ;         // stake per game
     std::int64_t P = 0;  // completed years
     std::int64_t Q = 0;  // week of the current year, 0 before the first draw
-    // How often each number 1 to 49 was among the six main numbers.
-    std::int64_t TA = 0, TB = 0, Tc = 0, Td = 0, Te = 0, Tf = 0, Tg = 0, Th = 0, Ti = 0, Tj = 0,
-                 Tk = 0, Tl = 0, Tm = 0, Tn = 0, Tp = 0, Tq = 0, Tr = 0, Ts = 0, Tt = 0, Tu = 0,
-                 Tv = 0, Tw = 0, Tx = 0, Ty = 0, Tz = 0, ua = 0, ub = 0, uc = 0, ud = 0, ue = 0,
-                 uf = 0, ug = 0, uh = 0, ui = 0, uj = 0, uk = 0, ul = 0, um = 0, un = 0, uo = 0,
-                 up = 0, uq = 0, ur = 0, us = 0, ut = 0, uu = 0, uv = 0, uw = 0, ux = 0;
+    // How often each number 1 to 49 was among the six main numbers: number n at [n - 1]. The
+    // counters by number, seven a line as the statistics panel shows them:
+    //    1 TA   2 TB   3 Tc   4 Td   5 Te   6 Tf   7 Tg
+    //    8 Th   9 Ti  10 Tj  11 Tk  12 Tl  13 Tm  14 Tn
+    //   15 Tp  16 Tq  17 Tr  18 Ts  19 Tt  20 Tu  21 Tv
+    //   22 Tw  23 Tx  24 Ty  25 Tz  26 ua  27 ub  28 uc
+    //   29 ud  30 ue  31 uf  32 ug  33 uh  34 ui  35 uj
+    //   36 uk  37 ul  38 um  39 un  40 uo  41 up  42 uq
+    //   43 ur  44 us  45 ut  46 uu  47 uv  48 uw  49 ux
+    std::array<std::int64_t, kNumbers> frequencies{};
     // Prize quotas of the six classes as copied from the quota fields at the last draw.
-    std::array<std::string, 6> Quote;
-
-    // Row r (1 to 12) has its score at rowScores[r - 1].
-    static constexpr std::array<Currency GameState::*, 12> kRowScores{
-        &GameState::AA, &GameState::AB, &GameState::AC, &GameState::AD,
-        &GameState::AE, &GameState::AF, &GameState::AG, &GameState::AH,
-        &GameState::AI, &GameState::AJ, &GameState::AK, &GameState::AL};
-    static constexpr std::array<Currency GameState::*, 6> kClassCounters{
-        &GameState::B, &GameState::C, &GameState::D, &GameState::E, &GameState::F, &GameState::G};
-    // Number n (1 to 49) has its counter at kFrequency[n - 1].
-    static constexpr std::array<std::int64_t GameState::*, 49> kFrequency{
-        &GameState::TA, &GameState::TB, &GameState::Tc, &GameState::Td, &GameState::Te,
-        &GameState::Tf, &GameState::Tg, &GameState::Th, &GameState::Ti, &GameState::Tj,
-        &GameState::Tk, &GameState::Tl, &GameState::Tm, &GameState::Tn, &GameState::Tp,
-        &GameState::Tq, &GameState::Tr, &GameState::Ts, &GameState::Tt, &GameState::Tu,
-        &GameState::Tv, &GameState::Tw, &GameState::Tx, &GameState::Ty, &GameState::Tz,
-        &GameState::ua, &GameState::ub, &GameState::uc, &GameState::ud, &GameState::ue,
-        &GameState::uf, &GameState::ug, &GameState::uh, &GameState::ui, &GameState::uj,
-        &GameState::uk, &GameState::ul, &GameState::um, &GameState::un, &GameState::uo,
-        &GameState::up, &GameState::uq, &GameState::ur, &GameState::us, &GameState::ut,
-        &GameState::uu, &GameState::uv, &GameState::uw, &GameState::ux};
-
-    Currency& rowScore(int row) { return this->*kRowScores[static_cast<std::size_t>(row - 1)]; }
-    Currency rowScore(int row) const {
-        return this->*kRowScores[static_cast<std::size_t>(row - 1)];
-    }
-    Currency& classCounter(int cls) { return this->*kClassCounters[static_cast<std::size_t>(cls)]; }
-    Currency classCounter(int cls) const {
-        return this->*kClassCounters[static_cast<std::size_t>(cls)];
-    }
-    std::int64_t& frequency(int n) { return this->*kFrequency[static_cast<std::size_t>(n - 1)]; }
-    std::int64_t frequency(int n) const {
-        return this->*kFrequency[static_cast<std::size_t>(n - 1)];
-    }
+    std::array<std::string, kPrizeClasses> Quote;
 };
 
 }  // namespace ks

@@ -16,26 +16,17 @@ std::string badQuotaMessage(int cls) {
            " !";
 }
 
-std::optional<double> QuotaReader::read(int cls, std::string_view text) {
-    const auto c = static_cast<std::size_t>(cls);
-    if (!known_[c] || texts_[c] != text) {
-        texts_[c].assign(text);
-        values_[c] = text::readNumber(text);
-        known_[c] = true;
-    }
-    return values_[c];
-}
-
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
-                       const GameState& state, int rowsOnTicket, QuotaReader& reader) {
+                       const GameState& state, int rowsOnTicket) {
     Bookable result;
     long double worstSum = 0;
     for (int c = 0; c < kPrizeClasses; ++c) {
-        const auto quota = reader.read(c, quotaTexts[static_cast<std::size_t>(c)]);
+        const auto cls = static_cast<std::size_t>(c);
+        const auto quota = text::readNumber(quotaTexts[cls]);
         const long double worst =
-            quota ? std::fabs(
-                        static_cast<long double>(state.classCounter(c).toDouble() + rowsOnTicket) *
-                        *quota)
+            quota ? std::fabs(static_cast<long double>(state.classCounters[cls].toDouble() +
+                                                       rowsOnTicket) *
+                              *quota)
                   : 0;
         worstSum += worst;
         if (!quota || worst >= kRangeLimit || worstSum >= kRangeLimit) {
@@ -43,7 +34,7 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
             result.badClass = c;
             return result;
         }
-        result.quotas[static_cast<std::size_t>(c)] = *quota;
+        result.quotas[cls] = *quota;
     }
     const auto stake = state.ZB.tryTimes(state.A.raw() / Currency::kScale + 1);
     if (!stake ||
@@ -54,11 +45,10 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
     return result;
 }
 
-Booking book(const GameState& state, const std::array<int, kPrizeClasses>& tallies,
-             const std::array<double, kPrizeClasses>& quotas) {
+Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas) {
     Booking b;
     for (std::size_t c = 0; c < kPrizeClasses; ++c) {
-        const double counter = state.classCounter(static_cast<int>(c)).toDouble();
+        const double counter = state.classCounters[c].toDouble();
         // checkBookable() has made sure that these fit.
         b.totalWinnings += Currency::tryFromDouble(counter * quotas[c]).value_or(Currency{});
         b.drawWinningsSum += tallies[c] * quotas[c];

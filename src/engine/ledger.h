@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,17 +21,9 @@ inline constexpr std::string_view kDefaultStake = "1,25\r\n";
 inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
 std::string badQuotaMessage(int cls);
 
-// Reads the quota texts, remembering the last text and value of each class: quotas rarely
-// change, and a draw reads all six.
-class QuotaReader {
-  public:
-    std::optional<double> read(int cls, std::string_view text);
-
-  private:
-    std::array<std::string, kPrizeClasses> texts_;
-    std::array<std::optional<double>, kPrizeClasses> values_;
-    std::array<bool, kPrizeClasses> known_{};
-};
+// Per prize class: the quota as a number, and the winning rows of one draw.
+using Quotas = std::array<double, kPrizeClasses>;
+using Tallies = std::array<int, kPrizeClasses>;
 
 // Whether the next draw can be booked: every quota reads as a number and, even if each of the
 // rowsOnTicket tip rows won every class, the class totals, their sum and the total stake stay
@@ -41,10 +32,10 @@ struct Bookable {
     bool ok = true;
     bool badStake = false;
     int badClass = kNoPrize;  // the first class that cannot be booked
-    std::array<double, kPrizeClasses> quotas{};
+    Quotas quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
-                       const GameState& state, int rowsOnTicket, QuotaReader& reader);
+                       const GameState& state, int rowsOnTicket);
 
 // The sum of the class totals and the winnings of this draw, from the counters, the draw's tallies
 // and the quotas, summed class by class.
@@ -52,7 +43,6 @@ struct Booking {
     Currency totalWinnings;
     double drawWinningsSum = 0;
 };
-Booking book(const GameState& state, const std::array<int, kPrizeClasses>& tallies,
-             const std::array<double, kPrizeClasses>& quotas);
+Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas);
 
 }  // namespace ks::ledger

@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "engine/currency.h"
+#include "engine/sizes.h"
 
 namespace ks {
 
-// Prize classes in the order the draw counts them: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6.
-inline constexpr int kPrizeClasses = 6;
+// Prize classes 0 to kPrizeClasses - 1 in the order the draw counts them: 3, 3 + Zusatzzahl, 4, 5,
+// 5 + Zusatzzahl, 6.
 inline constexpr int kNoPrize = -1;
 
 // A row scores 2 points per main number and 1 for the Zusatzzahl; score 9 (4 + Zusatzzahl) counts
@@ -37,9 +38,8 @@ inline int prizeClassOf(Currency score) {
                                                : kNoPrize;
 }
 
-// Points a matching cell adds for draw box 1 to 7.
-constexpr int pointsOfDrawBox(int box) {
-    return box == 7 ? 1 : 2;
-}
+// Points a ticket cell adds to its row's score when it holds a main number or the Zusatzzahl.
+inline constexpr int kPointsMainNumber = 2;
+inline constexpr int kPointsZusatzzahl = 1;
 
 }  // namespace ks

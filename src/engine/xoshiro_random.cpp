@@ -6,6 +6,8 @@
 #include <ctime>
 #include <random>
 
+#include "engine/sizes.h"
+
 namespace ks {
 
 namespace {
@@ -24,8 +26,8 @@ void fillState(std::array<std::uint64_t, 4>& state, std::uint64_t seedValue) {
 }  // namespace
 
 int drawnNumber(float x) {
-    const int whole = static_cast<int>(static_cast<double>(x) * 49.0);
-    return std::clamp(whole, 0, 48) + 1;
+    const int whole = static_cast<int>(static_cast<double>(x) * kNumbers);
+    return std::clamp(whole, 0, kNumbers - 1) + 1;
 }
 
 XoshiroRandom::XoshiroRandom() {

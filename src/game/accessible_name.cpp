@@ -23,51 +23,41 @@ struct SingleName {
 };
 
 constexpr std::array kSingleNames{
-    SingleName{id::Text8, "Gewinn in dieser Ziehung in DM"},
-    SingleName{id::Text22, "Gewinn oder Verlust in DM"},
-    SingleName{id::Text24, "Gesamteinsatz in DM"},
-    SingleName{id::Text25, "Gesamtgewinn in DM"},
-    SingleName{id::Text26, "Einsatz pro Spiel in DM"},
-    SingleName{id::Option1, "Modus Manuell"},
-    SingleName{id::Option2, "Modus Auto"},
-    SingleName{id::Frame2, "Spielschein"},
+    SingleName{id::DrawWinnings, "Gewinn in dieser Ziehung in DM"},
+    SingleName{id::ProfitOrLoss, "Gewinn oder Verlust in DM"},
+    SingleName{id::TotalStake, "Gesamteinsatz in DM"},
+    SingleName{id::TotalWinnings, "Gesamtgewinn in DM"},
+    SingleName{id::StakePerGame, "Einsatz pro Spiel in DM"},
+    SingleName{id::ManualOption, "Modus Manuell"},
+    SingleName{id::AutoOption, "Modus Auto"},
+    SingleName{id::TicketPanel, "Spielschein"},
     SingleName{id::MainWindow, "Kugelsturm"},
-    SingleName{id::Form1, "Anleitung"},
-    SingleName{id::Form8, "Kugelsturm"},
-    SingleName{id::Form9, "Programm beenden"},
+    SingleName{id::ManualWindow, "Anleitung"},
+    SingleName{id::SplashWindow, "Kugelsturm"},
+    SingleName{id::QuitWindow, "Programm beenden"},
     SingleName{id::ManualPrevious, "Vorherige Seite"},
     SingleName{id::ManualNext, "Nächste Seite"},
 };
 
-bool within(Id c, std::uint16_t first, std::uint16_t next) {
-    return c.value >= first && c.value < next;
-}
-
 }  // namespace
 
 std::string accessibleName(Id c) {
-    const int v = c.value;
-    if (within(c, id::kCells, id::kKeys)) {
-        const int k = v - id::kCells;
-        return "Reihe " + std::to_string(ticket::rowOf(k)) + ", Feld " +
-               std::to_string(k % ticket::kRowLength + 1);
+    if (const auto k = id::Cells.indexOf(c)) {
+        return "Reihe " + std::to_string(ticket::rowOf(*k)) + ", Feld " +
+               std::to_string(*k % kRowLength + 1);
     }
-    if (within(c, id::kKeys, id::kDrawBoxes)) return "Zahl " + std::to_string(v - id::kKeys + 1);
-    if (within(c, id::kRowLabels, id::kRowLines))
-        return "Reihe " + std::to_string(ticket::kRows - (v - id::kRowLabels));
-    if (within(c, id::kStatBoxes, id::kQuotaFields))
-        return "Häufigkeit der Zahl " + std::to_string(v - id::kStatBoxes + 1);
-    if (within(c, id::kQuotaFields, id::kChecks))
-        return "Gewinn bei " +
-               std::string(ledger::kQuotaLabels[static_cast<std::size_t>(v - id::kQuotaFields)]) +
+    if (const auto i = id::Keys.indexOf(c)) return "Zahl " + std::to_string(*i + 1);
+    if (const auto i = id::RowLabels.indexOf(c)) return "Reihe " + std::to_string(kRows - *i);
+    if (const auto i = id::StatBoxes.indexOf(c))
+        return "Häufigkeit der Zahl " + std::to_string(*i + 1);
+    if (const auto cls = id::QuotaFields.indexOf(c))
+        return "Gewinn bei " + std::string(ledger::kQuotaLabels[static_cast<std::size_t>(*cls)]) +
                " in DM";
-    if (within(c, id::kChecks, id::kManualPages))
-        return std::string("Stop bei ") +
-               kClassesAfterBei[static_cast<std::size_t>(v - id::kChecks)];
-    if (within(c, id::kManualPages, id::kNotices))
-        return "Seite " + std::to_string(v - id::kManualPages + 1);
-    if (within(c, id::kNotices, id::kSingles))
-        return std::string("Gewinn: ") + kClassNames[static_cast<std::size_t>(v - id::kNotices)];
+    if (const auto cls = id::Checks.indexOf(c))
+        return std::string("Stop bei ") + kClassesAfterBei[static_cast<std::size_t>(*cls)];
+    if (const auto i = id::ManualPages.indexOf(c)) return "Seite " + std::to_string(*i + 1);
+    if (const auto cls = id::Notices.indexOf(c))
+        return std::string("Gewinn: ") + kClassNames[static_cast<std::size_t>(*cls)];
     for (const SingleName& single : kSingleNames)
         if (single.control == c) return single.name;
     return {};

@@ -15,10 +15,10 @@ std::string numbered(const char* name, int number) {
 }
 
 // Statistics boxes of the numbers 1 to 49.
-constexpr std::array<int, 49> kStatBoxNumbers{9,  10, 11, 12, 13, 14, 21, 23, 27, 28, 29, 30, 31,
-                                              32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                                              45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
-                                              58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+constexpr std::array<int, kNumbers> kStatBoxNumbers{
+    9,  10, 11, 12, 13, 14, 21, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+    36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
+    53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 
 std::string rowLineName(int row) {
     if (row <= 6) return indexed("Line16", row);
@@ -37,20 +37,20 @@ constexpr std::array<const char*, id::kCount - id::kSingles> kSingleNames{
 }  // namespace
 
 std::string objectName(Id control) {
-    const int v = control.value;
-    if (v < id::kKeys) return indexed("txtlotto", v - id::kCells);
-    if (v < id::kDrawBoxes) return numbered("Command", v - id::kKeys + 1);
-    if (v < id::kRowLabels) return numbered("Text", v - id::kDrawBoxes + 1);
-    if (v < id::kRowLines) return indexed("Label43", v - id::kRowLabels);
-    if (v < id::kClassLabels) return rowLineName(v - id::kRowLines + 1);
-    if (v < id::kStatBoxes) return numbered("Label", 24 + v - id::kClassLabels);
-    if (v < id::kQuotaFields)
-        return numbered("Text", kStatBoxNumbers[static_cast<std::size_t>(v - id::kStatBoxes)]);
-    if (v < id::kChecks) return numbered("Text", 15 + v - id::kQuotaFields);
-    if (v < id::kManualPages) return numbered("Check", v - id::kChecks + 1);
-    if (v < id::kNotices) return numbered("Picture", v - id::kManualPages + 1);
-    if (v < id::kSingles) return numbered("Form", v - id::kNotices + 2);
-    if (v < id::kCount) return kSingleNames[static_cast<std::size_t>(v - id::kSingles)];
+    if (const auto k = id::Cells.indexOf(control)) return indexed("txtlotto", *k);
+    if (const auto i = id::Keys.indexOf(control)) return numbered("Command", *i + 1);
+    if (const auto i = id::DrawBoxes.indexOf(control)) return numbered("Text", *i + 1);
+    if (const auto i = id::RowLabels.indexOf(control)) return indexed("Label43", *i);
+    if (const auto i = id::RowLines.indexOf(control)) return rowLineName(*i + 1);
+    if (const auto cls = id::ClassLabels.indexOf(control)) return numbered("Label", 24 + *cls);
+    if (const auto i = id::StatBoxes.indexOf(control))
+        return numbered("Text", kStatBoxNumbers[static_cast<std::size_t>(*i)]);
+    if (const auto cls = id::QuotaFields.indexOf(control)) return numbered("Text", 15 + *cls);
+    if (const auto i = id::Checks.indexOf(control)) return numbered("Check", *i + 1);
+    if (const auto i = id::ManualPages.indexOf(control)) return numbered("Picture", *i + 1);
+    if (const auto cls = id::Notices.indexOf(control)) return numbered("Form", *cls + 2);
+    if (control.value >= id::kSingles && control.value < id::kCount)
+        return kSingleNames[static_cast<std::size_t>(control.value - id::kSingles)];
     return {};
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/sizes.h"
 
 namespace ks {
 
@@ -12,94 +15,115 @@ struct Id {
     constexpr bool operator==(const Id&) const = default;
 };
 
+// The ids of an array of controls: `size` consecutive ids from `first`, element i at first + i.
+struct IdRange {
+    std::uint16_t first;
+    std::uint16_t size;
+
+    constexpr Id at(int index) const { return {static_cast<std::uint16_t>(first + index)}; }
+    // The element that the control is in this array, if it is one.
+    constexpr std::optional<int> indexOf(Id control) const {
+        if (control.value < first || control.value >= end()) return std::nullopt;
+        return control.value - first;
+    }
+    constexpr std::uint16_t end() const { return static_cast<std::uint16_t>(first + size); }
+};
+
 namespace id {
 
-// Ranges, in this order.
-inline constexpr std::uint16_t kCells = 0;                      // txtlotto(0..71)
-inline constexpr std::uint16_t kKeys = kCells + 72;             // Command1..Command49
-inline constexpr std::uint16_t kDrawBoxes = kKeys + 49;         // Text1..Text7
-inline constexpr std::uint16_t kRowLabels = kDrawBoxes + 7;     // Label43(0..11)
-inline constexpr std::uint16_t kRowLines = kRowLabels + 12;     // row lines of tip rows 1..12
-inline constexpr std::uint16_t kClassLabels = kRowLines + 12;   // Label24..Label29
-inline constexpr std::uint16_t kStatBoxes = kClassLabels + 6;   // statistics boxes of 1..49
-inline constexpr std::uint16_t kQuotaFields = kStatBoxes + 49;  // Text15..Text20
-inline constexpr std::uint16_t kChecks = kQuotaFields + 6;      // Check1..Check6
-inline constexpr std::uint16_t kManualPages = kChecks + 6;      // Picture1..6 of the manual
-inline constexpr std::uint16_t kNotices = kManualPages + 6;     // Form2..Form7
-inline constexpr std::uint16_t kSingles = kNotices + 6;
-
-constexpr Id cell(int k) {
-    return {static_cast<std::uint16_t>(kCells + k)};
-}
-constexpr Id key(int n) {
-    return {static_cast<std::uint16_t>(kKeys + n - 1)};
-}
-constexpr Id drawBox(int k) {
-    return {static_cast<std::uint16_t>(kDrawBoxes + k - 1)};
-}
-constexpr Id rowLabel(int index) {
-    return {static_cast<std::uint16_t>(kRowLabels + index)};
-}
-constexpr Id rowLine(int row) {
-    return {static_cast<std::uint16_t>(kRowLines + row - 1)};
-}
-constexpr Id classLabel(int cls) {
-    return {static_cast<std::uint16_t>(kClassLabels + cls)};
-}
-constexpr Id statBox(int n) {
-    return {static_cast<std::uint16_t>(kStatBoxes + n - 1)};
-}
-constexpr Id quotaField(int cls) {
-    return {static_cast<std::uint16_t>(kQuotaFields + cls)};
-}
-constexpr Id check(int i) {
-    return {static_cast<std::uint16_t>(kChecks + i - 1)};
-}
-constexpr Id manualPage(int page) {
-    return {static_cast<std::uint16_t>(kManualPages + page - 1)};
-}
-constexpr Id notice(int cls) {
-    return {static_cast<std::uint16_t>(kNotices + cls)};
+constexpr IdRange after(IdRange previous, int size) {
+    return {previous.end(), static_cast<std::uint16_t>(size)};
 }
 
+// The arrays of controls, one after the other.
+inline constexpr IdRange Cells{0, kCells};                     // txtlotto(0..71)
+inline constexpr IdRange Keys = after(Cells, kNumbers);        // Command1..Command49
+inline constexpr IdRange DrawBoxes = after(Keys, kDrawBoxes);  // Text1..Text7
+inline constexpr IdRange RowLabels = after(DrawBoxes, kRows);  // Label43(0..11)
+inline constexpr IdRange RowLines = after(RowLabels, kRows);   // lines under tip rows 1..12
+inline constexpr IdRange ClassLabels = after(RowLines, kPrizeClasses);  // Label24..Label29
+inline constexpr IdRange StatBoxes = after(ClassLabels, kNumbers);      // statistics boxes of 1..49
+inline constexpr IdRange QuotaFields = after(StatBoxes, kPrizeClasses);  // Text15..Text20
+inline constexpr IdRange Checks = after(QuotaFields, kPrizeClasses);     // Check1..Check6
+inline constexpr IdRange ManualPages = after(Checks, kManualPages);    // Picture1..6 of the manual
+inline constexpr IdRange Notices = after(ManualPages, kPrizeClasses);  // Form2..Form7
+
+// The elements by the numbers the game counts them in.
+constexpr Id cell(int k) {  // k = 0..71
+    return Cells.at(k);
+}
+constexpr Id key(int n) {  // n = 1..49
+    return Keys.at(n - 1);
+}
+constexpr Id drawBox(int box) {  // box = 1..7, 7 the Zusatzzahl
+    return DrawBoxes.at(box - 1);
+}
+constexpr Id rowLabel(int index) {  // index = 0..11, the label of tip row 12 - index
+    return RowLabels.at(index);
+}
+constexpr Id rowLine(int row) {  // row = 1..12
+    return RowLines.at(row - 1);
+}
+constexpr Id classLabel(int cls) {  // prize class 0..5
+    return ClassLabels.at(cls);
+}
+constexpr Id statBox(int n) {  // n = 1..49
+    return StatBoxes.at(n - 1);
+}
+constexpr Id quotaField(int cls) {  // prize class 0..5
+    return QuotaFields.at(cls);
+}
+constexpr Id check(int box) {  // box = 1..6, for prize class box - 1
+    return Checks.at(box - 1);
+}
+constexpr Id manualPage(int page) {  // page = 1..6
+    return ManualPages.at(page - 1);
+}
+constexpr Id notice(int cls) {  // prize class 0..5
+    return Notices.at(cls);
+}
+
+// The single controls and windows, after the arrays.
+inline constexpr std::uint16_t kSingles = Notices.end();
 constexpr Id single(int offset) {
     return {static_cast<std::uint16_t>(kSingles + offset)};
 }
-// Main window displays and fields.
-inline constexpr Id Label22 = single(0);  // weeks
-inline constexpr Id Label33 = single(1);  // years
-inline constexpr Id Label23 = single(2);  // stake per draw
-inline constexpr Id Text8 = single(3);    // winnings of this draw
-inline constexpr Id Text22 = single(4);   // profit or loss
-inline constexpr Id Text24 = single(5);   // total stake
-inline constexpr Id Text25 = single(6);   // total winnings
-inline constexpr Id Text26 = single(7);   // stake per game
-// Main window buttons.
-inline constexpr Id Command50 = single(8);   // Start
-inline constexpr Id Command51 = single(9);   // Alle Zahlen löschen
-inline constexpr Id Command52 = single(10);  // Bilanz löschen
-inline constexpr Id Command53 = single(11);  // Stop
-inline constexpr Id Command54 = single(12);  // Beenden
-inline constexpr Id Command55 = single(13);  // Ziehen
-inline constexpr Id Command56 = single(14);  // Letzte Zahl löschen
-inline constexpr Id Command57 = single(15);  // Anleitung
-inline constexpr Id Command58 = single(16);  // Einstellungen
-inline constexpr Id Command59 = single(17);  // Alles klar (settings)
-inline constexpr Id Command60 = single(18);  // Ziehungsstatistik
-inline constexpr Id Command61 = single(19);  // Alles klar (statistics)
-inline constexpr Id Command62 = single(20);  // Statistik löschen
-inline constexpr Id Option1 = single(21);    // Manuell
-inline constexpr Id Option2 = single(22);    // Auto
-inline constexpr Id Frame1 = single(23);     // settings panel
-inline constexpr Id Frame2 = single(24);     // ticket panel
-inline constexpr Id Frame3 = single(25);     // statistics panel
-inline constexpr Id Timer1 = single(26);     // automatic run; "enabled" means running
-inline constexpr Id Timer2 = single(27);     // start-up
-// Windows and the manual's own controls.
+// Each with the name of its control beside it. Main window displays and fields:
+inline constexpr Id Weeks = single(0);          // Label22
+inline constexpr Id Years = single(1);          // Label33
+inline constexpr Id StakePerDraw = single(2);   // Label23
+inline constexpr Id DrawWinnings = single(3);   // Text8, winnings of this draw
+inline constexpr Id ProfitOrLoss = single(4);   // Text22
+inline constexpr Id TotalStake = single(5);     // Text24
+inline constexpr Id TotalWinnings = single(6);  // Text25
+inline constexpr Id StakePerGame = single(7);   // Text26
+// Main window buttons:
+inline constexpr Id StartButton = single(8);        // Command50, "Start"
+inline constexpr Id ClearAll = single(9);           // Command51, "Alle Zahlen löschen"
+inline constexpr Id ResetBalance = single(10);      // Command52, "Bilanz löschen"
+inline constexpr Id StopButton = single(11);        // Command53, "Stop"
+inline constexpr Id QuitButton = single(12);        // Command54, "Beenden"
+inline constexpr Id DrawButton = single(13);        // Command55, "Ziehen"
+inline constexpr Id ClearLast = single(14);         // Command56, "Letzte Zahl löschen"
+inline constexpr Id ManualButton = single(15);      // Command57, "Anleitung"
+inline constexpr Id SettingsButton = single(16);    // Command58, "Einstellungen"
+inline constexpr Id CloseSettings = single(17);     // Command59, "Alles klar" of the settings
+inline constexpr Id StatisticsButton = single(18);  // Command60, "Ziehungsstatistik"
+inline constexpr Id CloseStatistics = single(19);   // Command61, "Alles klar" of the statistics
+inline constexpr Id ResetStatistics = single(20);   // Command62, "Statistik löschen"
+// Mode options, panels and timers:
+inline constexpr Id ManualOption = single(21);     // Option1, "Manuell"
+inline constexpr Id AutoOption = single(22);       // Option2, "Auto"
+inline constexpr Id SettingsPanel = single(23);    // Frame1
+inline constexpr Id TicketPanel = single(24);      // Frame2
+inline constexpr Id StatisticsPanel = single(25);  // Frame3
+inline constexpr Id RunTimer = single(26);         // Timer1, the automatic run: enabled = running
+inline constexpr Id StartupTimer = single(27);     // Timer2
+// Windows and the manual's own controls:
 inline constexpr Id MainWindow = single(28);      // Kugelsturm
-inline constexpr Id Form1 = single(29);           // manual
-inline constexpr Id Form8 = single(30);           // splash
-inline constexpr Id Form9 = single(31);           // quit question
+inline constexpr Id ManualWindow = single(29);    // Form1
+inline constexpr Id SplashWindow = single(30);    // Form8
+inline constexpr Id QuitWindow = single(31);      // Form9, the quit question
 inline constexpr Id ManualPrevious = single(32);  // Command2 of the manual
 inline constexpr Id ManualNext = single(33);      // Command3 of the manual
 inline constexpr std::uint16_t kCount = kSingles + 34;

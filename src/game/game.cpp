@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <bit>
-
 #include "engine/ledger.h"
 #include "engine/number_text.h"
 
@@ -11,40 +9,36 @@ namespace {
 
 void initialiseControls(std::vector<ControlState>& controls) {
     const auto at = [&](Id c) -> ControlState& { return controls[c.value]; };
-    for (int k = 0; k < ticket::kCells; ++k) at(id::cell(k)).text = " ";
+    for (int k = 0; k < kCells; ++k) at(id::cell(k)).text = " ";
     at(id::cell(0)).fore = ColorRole::WindowFrame;
-    for (int k = 1; k <= 7; ++k) at(id::drawBox(k)).text = "$\r\n";
-    for (int i = 0; i < ticket::kRows; ++i) {
-        at(id::rowLabel(i)).text = std::to_string(ticket::kRows - i);
+    for (int box = 1; box <= kDrawBoxes; ++box) at(id::drawBox(box)).text = "$\r\n";
+    for (int i = 0; i < kRows; ++i) {
+        at(id::rowLabel(i)).text = std::to_string(kRows - i);
         at(id::rowLabel(i)).fore = ColorRole::WindowFrame;
         at(id::rowLabel(i)).back = ColorRole::Desktop;
     }
-    for (int row = 1; row <= ticket::kRows; ++row)
-        at(id::rowLine(row)).fore = ColorRole::WindowFrame;
-    at(id::rowLine(ticket::kRows)).fore = ColorRole::WindowText;
+    for (int row = 1; row <= kRows; ++row) at(id::rowLine(row)).fore = ColorRole::WindowFrame;
+    at(id::rowLine(kRows)).fore = ColorRole::WindowText;
     for (int c = 0; c < kPrizeClasses; ++c) {
         at(id::classLabel(c)).text = "0";
         at(id::quotaField(c)).text = ledger::kDefaultQuotas[static_cast<std::size_t>(c)];
     }
-    for (int n = 1; n <= 49; ++n) at(id::statBox(n)).text = "0\r\n";
-    for (int i = 1; i <= 6; ++i) at(id::check(i)).enabled = false;
-    for (const Id c : {id::Label22, id::Label33, id::Label23}) at(c).text = "0";
-    for (const Id c : {id::Text8, id::Text22, id::Text24, id::Text25}) at(c).text = "0\r\n";
-    at(id::Text22).fore = ColorRole::Black;
-    at(id::Text26).text = ledger::kDefaultStake;
-    at(id::Option1).checked = true;
-    for (const Id c : {id::Command50, id::Command53, id::Timer1, id::ManualPrevious})
+    for (int n = 1; n <= kNumbers; ++n) at(id::statBox(n)).text = "0\r\n";
+    for (int box = 1; box <= kPrizeClasses; ++box) at(id::check(box)).enabled = false;
+    for (const Id c : {id::Weeks, id::Years, id::StakePerDraw}) at(c).text = "0";
+    for (const Id c : {id::DrawWinnings, id::ProfitOrLoss, id::TotalStake, id::TotalWinnings})
+        at(c).text = "0\r\n";
+    at(id::ProfitOrLoss).fore = ColorRole::Black;
+    at(id::StakePerGame).text = ledger::kDefaultStake;
+    at(id::ManualOption).checked = true;
+    for (const Id c : {id::StartButton, id::StopButton, id::RunTimer, id::ManualPrevious})
         at(c).enabled = false;
-    for (const Id c : {id::Frame1, id::Command59, id::Frame3, id::Command61, id::MainWindow,
-                       id::Form1, id::Form8, id::Form9})
+    for (const Id c :
+         {id::SettingsPanel, id::CloseSettings, id::StatisticsPanel, id::CloseStatistics,
+          id::MainWindow, id::ManualWindow, id::SplashWindow, id::QuitWindow})
         at(c).visible = false;
     for (int cls = 0; cls < kPrizeClasses; ++cls) at(id::notice(cls)).visible = false;
-    for (int page = 2; page <= 6; ++page) at(id::manualPage(page)).visible = false;
-}
-
-template <typename T>
-std::uint64_t bitsOf(T value) {
-    return std::bit_cast<std::uint64_t>(value);
+    for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ Game::Game(Host& host, RandomSource& random, Clock& clock)
     : host_(host), random_(random), clock_(clock), controls_(id::kCount) {
     initialiseControls(controls_);
     // The window's load step starts the start-up timer.
-    mutableControl(id::Timer2).enabled = true;
+    mutableControl(id::StartupTimer).enabled = true;
 }
 
 // ---- Writes. Each one compares first: a write that leaves a value as it was is no change, runs
@@ -63,34 +57,20 @@ void Game::setText(Id c, std::string_view text) {
     ControlState& s = mutableControl(c);
     if (s.text == text) return;
     s.text.assign(text);
-    s.shownKind = ControlState::Shown::Nothing;
     notify(c, Prop::Text);
     textChanged(c);
 }
 
-// A number's text, formatted only when the control does not show that very number already.
-template <typename Format>
-void Game::setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format) {
-    const ControlState& s = control(c);
-    if (s.shownKind == kind && s.shownBits == bits) return;
-    setText(c, format());
-    mutableControl(c).shownKind = kind;
-    mutableControl(c).shownBits = bits;
-}
-
 void Game::setWhole(Id c, std::int64_t value) {
-    setShown(c, ControlState::Shown::Whole, bitsOf(value),
-             [value] { return text::formatWhole(value); });
+    setText(c, text::formatWhole(value));
 }
 
 void Game::setAmount(Id c, Currency value) {
-    setShown(c, ControlState::Shown::Amount, bitsOf(value.raw()),
-             [value] { return text::formatCurrency(value); });
+    setText(c, text::formatCurrency(value));
 }
 
 void Game::setNumber(Id c, double value) {
-    setShown(c, ControlState::Shown::Number, bitsOf(value),
-             [value] { return text::formatNumber(value); });
+    setText(c, text::formatNumber(value));
 }
 
 void Game::setFore(Id c, ColorRole role) {
@@ -123,17 +103,21 @@ void Game::setChecked(Id c, bool checked) {
     notify(c, Prop::Checked);
 }
 
-// The change events of the controls that have one.
+// Which control's change of text runs which step. setText() calls this for real changes only, so
+// a write that leaves a text as it was runs nothing.
 void Game::textChanged(Id c) {
-    const int v = c.value;
-    if (v >= id::kCells && v < id::kCells + ticket::kCells) {
-        cells_[static_cast<std::size_t>(v - id::kCells)] = ticket::codeOf(control(c).text);
-        ticketChecks();
-    } else if (v >= id::kDrawBoxes && v < id::kDrawBoxes + 7) {
-        matchDrawBox(v - id::kDrawBoxes + 1);
-    } else if (v >= id::kClassLabels && v < id::kClassLabels + kPrizeClasses) {
-        classStopCheck(v - id::kClassLabels);
-    }
+    struct Handler {
+        IdRange controls;
+        void (Game::*step)(int element);
+    };
+    static constexpr std::array<Handler, 3> kHandlers{{
+        {id::Cells, &Game::ticketChecks},          // txtlotto(0..71)
+        {id::DrawBoxes, &Game::matchDrawBox},      // Text1..Text7
+        {id::ClassLabels, &Game::classStopCheck},  // Label24..Label29
+    }};
+    for (const Handler& handler : kHandlers)
+        if (const auto element = handler.controls.indexOf(c))
+            return (this->*handler.step)(*element);
 }
 
 void Game::message(std::string_view text) {
@@ -146,36 +130,35 @@ void Game::message(std::string_view text) {
 
 bool Game::reachable(Id c) const {
     if (!control(c).enabled || !control(c).visible) return false;
-    const int v = c.value;
-    const bool onManual = c == id::ManualPrevious || c == id::ManualNext ||
-                          (v >= id::kManualPages && v < id::kManualPages + 6);
-    if (onManual) return control(id::Form1).visible;
+    const bool onManual =
+        c == id::ManualPrevious || c == id::ManualNext || id::ManualPages.indexOf(c).has_value();
+    if (onManual) return control(id::ManualWindow).visible;
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
     // screen reader's action must not reach what the user cannot see.
-    const bool overStatistics = c == id::Command60 || c == id::Command61 || c == id::Command62;
-    return !control(id::Frame3).visible || overStatistics;
+    const bool overStatistics =
+        c == id::StatisticsButton || c == id::CloseStatistics || c == id::ResetStatistics;
+    return !control(id::StatisticsPanel).visible || overStatistics;
 }
 
 void Game::click(Id c) {
     if (!reachable(c)) return;
-    const int v = c.value;
-    if (v >= id::kKeys && v < id::kKeys + 49) return pressKey(v - id::kKeys + 1);
-    if (c == id::Command50) return runModeCommand(modes::Command::Start);
-    if (c == id::Command51) return deleteAllNumbers();
-    if (c == id::Command52) return resetBalance();
-    if (c == id::Command53) return runModeCommand(modes::Command::Stop);
-    if (c == id::Command54) return askQuit();
-    if (c == id::Command55) return draw();
-    if (c == id::Command56) return deleteLastNumber();
-    if (c == id::Command57) return openManual();
-    if (c == id::Command58) return openSettings();
-    if (c == id::Command59) return closeSettings();
-    if (c == id::Command60) return openStatistics();
-    if (c == id::Command61) return closeStatistics();
-    if (c == id::Command62) return resetStatistics();
-    if (c == id::Option1) return chooseManual();
-    if (c == id::Option2) return chooseAuto();
+    if (const auto key = id::Keys.indexOf(c)) return pressKey(*key + 1);
+    if (c == id::StartButton) return runModeCommand(modes::Command::Start);
+    if (c == id::ClearAll) return deleteAllNumbers();
+    if (c == id::ResetBalance) return resetBalance();
+    if (c == id::StopButton) return runModeCommand(modes::Command::Stop);
+    if (c == id::QuitButton) return askQuit();
+    if (c == id::DrawButton) return draw();
+    if (c == id::ClearLast) return deleteLastNumber();
+    if (c == id::ManualButton) return openManual();
+    if (c == id::SettingsButton) return openSettings();
+    if (c == id::CloseSettings) return closeSettings();
+    if (c == id::StatisticsButton) return openStatistics();
+    if (c == id::CloseStatistics) return closeStatistics();
+    if (c == id::ResetStatistics) return resetStatistics();
+    if (c == id::ManualOption) return chooseManual();
+    if (c == id::AutoOption) return chooseAuto();
     if (c == id::ManualPrevious) return manualPrevious();
     if (c == id::ManualNext) return manualNext();
 }
@@ -187,11 +170,9 @@ void Game::toggleCheck(int box) {
 }
 
 void Game::editText(Id c, std::string_view text) {
-    const int v = c.value;
-    const bool editable = (v >= id::kDrawBoxes && v < id::kDrawBoxes + 7) ||
-                          (v >= id::kStatBoxes && v < id::kStatBoxes + 49) ||
-                          (v >= id::kQuotaFields && v < id::kQuotaFields + kPrizeClasses) ||
-                          c == id::Text8 || c == id::Text26;
+    const bool editable = id::DrawBoxes.indexOf(c) || id::StatBoxes.indexOf(c) ||
+                          id::QuotaFields.indexOf(c) || c == id::DrawWinnings ||
+                          c == id::StakePerGame;
     if (editable) setText(c, text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +77,6 @@ class Game {
     void setWhole(Id c, std::int64_t value);
     void setAmount(Id c, Currency value);
     void setNumber(Id c, double value);
-    template <typename Format>
-    void setShown(Id c, ControlState::Shown kind, std::uint64_t bits, Format format);
     void setFore(Id c, ColorRole role);
     void setBack(Id c, ColorRole role);
     void setEnabled(Id c, bool enabled);
@@ -86,33 +85,40 @@ class Game {
     void notify(Id c, Prop p) {
         if (listener_) listener_->changed(c, p);
     }
-    void textChanged(Id c);
     void message(std::string_view text);
     bool reachable(Id c) const;
 
-    // Change handlers.
-    void ticketChecks();
-    void matchDrawBox(int box);
-    void classStopCheck(int cls);
+    // The change handlers: what a change of a control's text runs (the table in textChanged()).
+    // Each takes the element of its array of controls that changed.
+    void textChanged(Id c);
+    void ticketChecks(int cell);   // a ticket cell
+    void matchDrawBox(int box);    // a draw box: 0 to 5 the main numbers, 6 the Zusatzzahl
+    void classStopCheck(int cls);  // a class-count label
 
-    // Steps of the draw.
+    // The steps of the draw, in the order draw() runs them.
+    void hideNotices();
     bool precheck();
-    void failDraw(std::string_view text);
+    std::optional<ledger::Quotas> quotaCheck();
     void drawAttempt();
-    void evaluatePrizeClasses(std::array<int, 6>& tallies);
-    void book(const std::array<double, 6>& quotas, const std::array<int, 6>& tallies);
+    void blankDrawBoxes();
+    void clearMarks();
+    void drawSeven();
+    ledger::Tallies evaluatePrizeClasses();
+    void colourWinningRows(const std::array<int, kRows>& classOfRow);
+    void book(const ledger::Quotas& quotas, const ledger::Tallies& tallies);
     void countStatistics();
+    void failDraw(std::string_view text);
+
     void showManualPage(int page);
 
     Host& host_;
     RandomSource& random_;
     Clock& clock_;
     ChangeListener* listener_ = nullptr;
-    ledger::QuotaReader quotaReader_;
     GameState state_;
     std::vector<ControlState> controls_;
-    ticket::Cells cells_{};       // the ticket cells' texts as codes
-    std::array<int, 7> drawn_{};  // the numbers of the last draw attempt
+    ticket::Cells cells_{};                // the ticket cells' texts as codes
+    std::array<int, kDrawBoxes> drawn_{};  // the numbers of the last draw attempt
     int drawDepth_ = 0;
     int messageDepth_ = 0;
 };

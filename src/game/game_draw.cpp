@@ -1,5 +1,5 @@
-// The draw command and the change handlers it sets off.
-#include <cstring>
+// The draw command, its steps and the change handlers its writes set off.
+#include <algorithm>
 
 #include "engine/calendar.h"
 #include "engine/ledger.h"
@@ -11,6 +11,7 @@ namespace ks {
 namespace {
 constexpr std::string_view kEmptyTicket = "Sie haben noch keine Zahlen getippt !";
 constexpr std::string_view kIncompleteRow = "Unvollständige Reihe !";
+constexpr int kZusatzzahlBox = kMainNumbers;  // the last draw box
 
 // Leaves the counter at 0 again however the draw ends.
 struct DepthGuard {
@@ -20,11 +21,19 @@ struct DepthGuard {
     DepthGuard& operator=(const DepthGuard&) = delete;
     int& depth_;
 };
+
+// Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...
+bool allDistinct(const std::array<int, kDrawBoxes>& drawn) {
+    for (std::size_t j = 1; j < drawn.size(); ++j)
+        for (std::size_t i = j; i-- > 0;)
+            if (drawn[i] == drawn[j]) return false;
+    return true;
+}
 }  // namespace
 
 void Game::tick() {
     // Timers keep firing inside a message box's event loop: never start a draw inside another.
-    if (!control(id::Timer1).enabled || busy()) return;
+    if (!control(id::RunTimer).enabled || busy()) return;
     draw();
 }
 
@@ -32,28 +41,21 @@ void Game::draw() {
     if (drawDepth_ > 0) return;
     const DepthGuard guard(drawDepth_);
 
-    for (int cls = 0; cls < kPrizeClasses; ++cls) setVisible(id::notice(cls), false);
+    hideNotices();
     if (!precheck()) return;
-
-    std::array<std::string_view, kPrizeClasses> quotaTexts;
-    for (int c = 0; c < kPrizeClasses; ++c)
-        quotaTexts[static_cast<std::size_t>(c)] = text(id::quotaField(c));
-    // Only the rows on the ticket can win: one class each at most in one draw.
-    const ledger::Bookable bookable =
-        ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_), quotaReader_);
-    if (!bookable.ok) {
-        failDraw(bookable.badStake ? std::string(ledger::kBadStake)
-                                   : ledger::badQuotaMessage(bookable.badClass));
-        return;
-    }
-
-    drawAttempt();
-    std::array<int, kPrizeClasses> tallies{};
-    evaluatePrizeClasses(tallies);
-    book(bookable.quotas, tallies);
+    const std::optional<ledger::Quotas> quotas = quotaCheck();
+    if (!quotas) return;
+    drawAttempt();  // every draw box written runs matchDrawBox()
+    const ledger::Tallies tallies = evaluatePrizeClasses();  // every count runs classStopCheck()
+    book(*quotas, tallies);
     countStatistics();
 }
 
+void Game::hideNotices() {
+    for (int cls = 0; cls < kPrizeClasses; ++cls) setVisible(id::notice(cls), false);
+}
+
+// The ticket must hold at least one number and no tip row may be begun and left incomplete.
 bool Game::precheck() {
     switch (ticket::checkPlayable(cells_)) {
         case ticket::Playable::Yes:
@@ -68,83 +70,101 @@ bool Game::precheck() {
     return false;
 }
 
-void Game::failDraw(std::string_view text) {
-    message(text);
-    runModeCommand(modes::Command::Manual);
-    setChecked(id::Option1, true);
-    setChecked(id::Option2, false);
+// Every quota must read as a number, and even a win of every row on the ticket must leave the
+// totals and the stake bookable. Only the rows on the ticket can win: one class each at most in
+// one draw.
+std::optional<ledger::Quotas> Game::quotaCheck() {
+    std::array<std::string_view, kPrizeClasses> quotaTexts;
+    for (int cls = 0; cls < kPrizeClasses; ++cls)
+        quotaTexts[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
+    const ledger::Bookable bookable =
+        ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_));
+    if (bookable.ok) return bookable.quotas;
+    failDraw(bookable.badStake ? std::string(ledger::kBadStake)
+                               : ledger::badQuotaMessage(bookable.badClass));
+    return std::nullopt;
 }
 
+// Attempts until the seven numbers are distinct; a repeated attempt leaves no trace of the one
+// before.
 void Game::drawAttempt() {
-    for (;;) {
+    do {
         random_.seed(static_cast<float>(clock_.secondsSinceMidnight()));
-        for (int box = 1; box <= 7; ++box) setText(id::drawBox(box), ticket::textOf(0));
-        for (int row = 1; row <= ticket::kRows; ++row) state_.rowScore(row) = Currency{};
-        for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
-        for (int box = 1; box <= 7; ++box) {
-            int& number = drawn_[static_cast<std::size_t>(box - 1)];
-            number = drawnNumber(random_.next());
-            setText(id::drawBox(box), ticket::textOf(number));
-        }
-        // Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...: any equal pair means a new attempt.
-        bool distinct = true;
-        for (std::size_t j = 1; j < 7 && distinct; ++j)
-            for (std::size_t i = j; i > 0 && distinct; --i) distinct = drawn_[i - 1] != drawn_[j];
-        if (distinct) return;
+        blankDrawBoxes();
+        clearMarks();
+        drawSeven();
+    } while (!allDistinct(drawn_));
+}
+
+// The blank " " matches the blank cells, so this marks and scores them: clearMarks() follows.
+void Game::blankDrawBoxes() {
+    for (int box = 0; box < kDrawBoxes; ++box) setText(id::DrawBoxes.at(box), ticket::textOf(0));
+}
+
+void Game::clearMarks() {
+    state_.rowScores.fill(Currency{});
+    for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+}
+
+void Game::drawSeven() {
+    for (int box = 0; box < kDrawBoxes; ++box) {
+        const int number = drawnNumber(random_.next());
+        drawn_[static_cast<std::size_t>(box)] = number;
+        setText(id::DrawBoxes.at(box), ticket::textOf(number));
     }
 }
 
-// The change handler of draw box 1 to 7: mark every cell holding the box's text and score its row.
+// The change handler of the draw boxes: mark every cell holding the box's text and score its row.
 void Game::matchDrawBox(int box) {
-    const ticket::Code code = ticket::codeOf(text(id::drawBox(box)));
+    const ticket::Code code = ticket::codeOf(text(id::DrawBoxes.at(box)));
     if (code == ticket::kOther) return;  // cells only ever hold " " or "1" to "49"
-    const ColorRole mark = box == 7 ? ColorRole::Magenta : ColorRole::Yellow;
-    const Currency points = Currency::fromRaw(pointsOfDrawBox(box) * Currency::kScale);
-    // Most boxes match one or two cells: let memchr skip the rest.
-    const auto* const first = reinterpret_cast<const char*>(cells_.data());
-    const auto* const end = first + ticket::kCells;
-    for (const char* at = first;
-         (at = static_cast<const char*>(std::memchr(at, code, static_cast<std::size_t>(end - at))));
-         ++at) {
-        const int k = static_cast<int>(at - first);
+    const bool zusatzzahl = box == kZusatzzahlBox;
+    const ColorRole mark = zusatzzahl ? ColorRole::Magenta : ColorRole::Yellow;
+    const Currency points = Currency::whole(zusatzzahl ? kPointsZusatzzahl : kPointsMainNumber);
+    for (int k = 0; k < kCells; ++k) {
+        if (cells_[static_cast<std::size_t>(k)] != code) continue;
         setBack(id::cell(k), mark);
-        state_.rowScore(ticket::rowOf(k)) += points;
+        state_.rowScores[static_cast<std::size_t>(ticket::rowOf(k) - 1)] += points;
     }
 }
 
-void Game::evaluatePrizeClasses(std::array<int, kPrizeClasses>& tallies) {
-    tallies.fill(0);
-    std::array<int, ticket::kRows + 1> classOfRow{};
-    const auto classOf = [&classOfRow](int row) -> int& {
-        return classOfRow[static_cast<std::size_t>(row)];
-    };
-    for (int row = 1; row <= ticket::kRows; ++row)
-        classOf(row) = prizeClassOf(state_.rowScore(row));
+// Counts the winning rows class by class, lowest first, and shows the notice of the highest class
+// won. Writing a class's count runs its class stop check.
+ledger::Tallies Game::evaluatePrizeClasses() {
+    std::array<int, kRows> classOfRow{};
+    for (std::size_t r = 0; r < classOfRow.size(); ++r)
+        classOfRow[r] = prizeClassOf(state_.rowScores[r]);
+
+    ledger::Tallies tallies{};
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
-        for (int row = 1; row <= ticket::kRows; ++row) {
-            if (classOf(row) != cls) continue;
-            state_.classCounter(cls) += Currency::whole(1);
-            ++tallies[static_cast<std::size_t>(cls)];
+        const auto c = static_cast<std::size_t>(cls);
+        for (const int rowClass : classOfRow) {
+            if (rowClass != cls) continue;
+            state_.classCounters[c] += Currency::whole(1);
+            ++tallies[c];
             for (int lower = 0; lower < cls; ++lower) setVisible(id::notice(lower), false);
             setVisible(id::notice(cls), true);
         }
-        if (cls == kPrizeClasses - 1) {
-            for (int row = 1; row <= ticket::kRows; ++row) {
-                const ColorRole role =
-                    classOf(row) != kNoPrize ? ColorRole::Cyan : ColorRole::WindowFrame;
-                setFore(id::rowLabel(ticket::kRows - row), role);
-                setFore(id::rowLine(row), role);
-            }
-        }
-        setAmount(id::classLabel(cls), state_.classCounter(cls));
+        // The rows take their colours in the pass of the highest class, before its count shows.
+        if (cls == kPrizeClasses - 1) colourWinningRows(classOfRow);
+        setAmount(id::classLabel(cls), state_.classCounters[c]);
+    }
+    return tallies;
+}
+
+void Game::colourWinningRows(const std::array<int, kRows>& classOfRow) {
+    for (int row = 1; row <= kRows; ++row) {
+        const bool won = classOfRow[static_cast<std::size_t>(row - 1)] != kNoPrize;
+        const ColorRole role = won ? ColorRole::Cyan : ColorRole::WindowFrame;
+        setFore(id::rowLabel(kRows - row), role);
+        setFore(id::rowLine(row), role);
     }
 }
 
-void Game::book(const std::array<double, kPrizeClasses>& quotas,
-                const std::array<int, kPrizeClasses>& tallies) {
+void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     // Quotas and class totals.
-    for (int c = 0; c < kPrizeClasses; ++c)
-        state_.Quote[static_cast<std::size_t>(c)] = text(id::quotaField(c));
+    for (int cls = 0; cls < kPrizeClasses; ++cls)
+        state_.Quote[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
     const ledger::Booking booking = ledger::book(state_, tallies, quotas);
 
     state_.A += Currency::whole(1);
@@ -156,27 +176,33 @@ void Game::book(const std::array<double, kPrizeClasses>& quotas,
     const Currency profit = Currency{} - stake + booking.totalWinnings;
     state_.ZX = stake;
     state_.ZY = booking.totalWinnings;
-    setAmount(id::Text22, profit);
-    if (profit < Currency{}) setFore(id::Text22, ColorRole::Red);
-    if (profit > Currency{}) setFore(id::Text22, ColorRole::Black);
-    setNumber(id::Text8, booking.drawWinningsSum);
+    setAmount(id::ProfitOrLoss, profit);
+    if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Red);
+    if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::Black);
+    setNumber(id::DrawWinnings, booking.drawWinningsSum);
 
-    setWhole(id::Label22, state_.Q);
-    setWhole(id::Label33, state_.P);
-    setAmount(id::Text25, booking.totalWinnings);
-    setAmount(id::Text24, stake);
+    setWhole(id::Weeks, state_.Q);
+    setWhole(id::Years, state_.P);
+    setAmount(id::TotalWinnings, booking.totalWinnings);
+    setAmount(id::TotalStake, stake);
 }
 
+// The six main numbers each count once; the Zusatzzahl does not count.
 void Game::countStatistics() {
-    for (int n = 1; n <= 49; ++n) {
-        for (std::size_t box = 0; box < 6; ++box) {
-            if (drawn_[box] == n) {
-                ++state_.frequency(n);
-                break;
-            }
-        }
-        setWhole(id::statBox(n), state_.frequency(n));
+    const auto mainNumbersEnd = drawn_.begin() + kMainNumbers;
+    for (int n = 1; n <= kNumbers; ++n) {
+        auto& frequency = state_.frequencies[static_cast<std::size_t>(n - 1)];
+        if (std::find(drawn_.begin(), mainNumbersEnd, n) != mainNumbersEnd) ++frequency;
+        setWhole(id::statBox(n), frequency);
     }
+}
+
+// A draw that cannot run says why and falls back to the manual mode.
+void Game::failDraw(std::string_view text) {
+    message(text);
+    runModeCommand(modes::Command::Manual);
+    setChecked(id::ManualOption, true);
+    setChecked(id::AutoOption, false);
 }
 
 }  // namespace ks

@@ -8,29 +8,29 @@ namespace {
 Id buttonOf(modes::Target target) {
     switch (target) {
         case modes::Target::StartButton:
-            return id::Command50;
+            return id::StartButton;
         case modes::Target::StopButton:
-            return id::Command53;
+            return id::StopButton;
         case modes::Target::DrawButton:
-            return id::Command55;
+            return id::DrawButton;
         case modes::Target::ClearAll:
-            return id::Command51;
+            return id::ClearAll;
         case modes::Target::ClearLast:
-            return id::Command56;
+            return id::ClearLast;
         case modes::Target::BalanceReset:
-            return id::Command52;
+            return id::ResetBalance;
         case modes::Target::Settings:
-            return id::Command58;
+            return id::SettingsButton;
         case modes::Target::Manual:
-            return id::Command57;
+            return id::ManualButton;
         case modes::Target::Quit:
-            return id::Command54;
+            return id::QuitButton;
         case modes::Target::Statistics:
-            return id::Command60;
+            return id::StatisticsButton;
         case modes::Target::StatisticsReset:
-            return id::Command62;
+            return id::ResetStatistics;
         default:
-            return id::Timer1;
+            return id::RunTimer;
     }
 }
 }  // namespace
@@ -43,16 +43,16 @@ void Game::runModeCommand(modes::Command command) {
         const bool on = s == modes::Switch::On;
         switch (row.target) {
             case modes::Target::Timer:
-                setEnabled(id::Timer1, on);
+                setEnabled(id::RunTimer, on);
                 break;
             case modes::Target::ChecksTicked:
-                for (int i = 1; i <= 6; ++i) setChecked(id::check(i), on);
+                for (int box = 1; box <= kPrizeClasses; ++box) setChecked(id::check(box), on);
                 break;
             case modes::Target::ChecksEnabled:
-                for (int i = 1; i <= 6; ++i) setEnabled(id::check(i), on);
+                for (int box = 1; box <= kPrizeClasses; ++box) setEnabled(id::check(box), on);
                 break;
             case modes::Target::Keypad:
-                for (int n = 1; n <= 49; ++n) setEnabled(id::key(n), on);
+                for (int n = 1; n <= kNumbers; ++n) setEnabled(id::key(n), on);
                 break;
             default:
                 setEnabled(buttonOf(row.target), on);
@@ -64,16 +64,16 @@ void Game::runModeCommand(modes::Command command) {
 // A click on the option already selected runs nothing, so "Auto" during a run cannot enable the
 // keypad.
 void Game::chooseManual() {
-    if (control(id::Option1).checked) return;
-    setChecked(id::Option1, true);
-    setChecked(id::Option2, false);
+    if (control(id::ManualOption).checked) return;
+    setChecked(id::ManualOption, true);
+    setChecked(id::AutoOption, false);
     runModeCommand(modes::Command::Manual);
 }
 
 void Game::chooseAuto() {
-    if (control(id::Option2).checked) return;
-    setChecked(id::Option2, true);
-    setChecked(id::Option1, false);
+    if (control(id::AutoOption).checked) return;
+    setChecked(id::AutoOption, true);
+    setChecked(id::ManualOption, false);
     runModeCommand(modes::Command::Auto);
 }
 
@@ -83,48 +83,49 @@ void Game::classStopCheck(int cls) {
 }
 
 void Game::openSettings() {
-    setVisible(id::Frame2, false);
-    setVisible(id::Frame1, true);
-    setVisible(id::Command59, true);
+    setVisible(id::TicketPanel, false);
+    setVisible(id::SettingsPanel, true);
+    setVisible(id::CloseSettings, true);
 }
 
 void Game::closeSettings() {
-    setVisible(id::Frame1, false);
-    setVisible(id::Command59, false);
-    setVisible(id::Frame2, true);
+    setVisible(id::SettingsPanel, false);
+    setVisible(id::CloseSettings, false);
+    setVisible(id::TicketPanel, true);
 }
 
 void Game::openStatistics() {
-    setVisible(id::Frame3, true);
-    setVisible(id::Command60, false);
-    setVisible(id::Command61, true);
-    setVisible(id::Command62, false);
+    setVisible(id::StatisticsPanel, true);
+    setVisible(id::StatisticsButton, false);
+    setVisible(id::CloseStatistics, true);
+    setVisible(id::ResetStatistics, false);
 }
 
 void Game::closeStatistics() {
-    setVisible(id::Frame3, false);
-    setVisible(id::Command61, false);
-    setVisible(id::Command60, true);
-    setVisible(id::Command62, true);
+    setVisible(id::StatisticsPanel, false);
+    setVisible(id::CloseStatistics, false);
+    setVisible(id::StatisticsButton, true);
+    setVisible(id::ResetStatistics, true);
 }
 
 void Game::resetBalance() {
-    state_.A = state_.B = state_.C = state_.D = state_.E = state_.F = state_.G = Currency{};
+    state_.A = Currency{};
+    state_.classCounters.fill(Currency{});
     state_.ZX = state_.ZY = state_.ZA = Currency{};
     state_.P = state_.Q = 0;
-    setWhole(id::Label22, state_.Q);
+    setWhole(id::Weeks, state_.Q);
     for (int cls = 0; cls < kPrizeClasses; ++cls)
-        setAmount(id::classLabel(cls), state_.classCounter(cls));
-    setWhole(id::Label33, state_.P);
-    setAmount(id::Text24, state_.ZX);
-    setAmount(id::Text25, state_.ZY);
-    setAmount(id::Text22, state_.ZA);
-    setFore(id::Text22, ColorRole::Black);
+        setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
+    setWhole(id::Years, state_.P);
+    setAmount(id::TotalStake, state_.ZX);
+    setAmount(id::TotalWinnings, state_.ZY);
+    setAmount(id::ProfitOrLoss, state_.ZA);
+    setFore(id::ProfitOrLoss, ColorRole::Black);
 }
 
 void Game::resetStatistics() {
-    for (int n = 1; n <= 49; ++n) state_.frequency(n) = 0;
-    for (int n = 1; n <= 49; ++n) setWhole(id::statBox(n), 0);
+    state_.frequencies.fill(0);
+    for (int n = 1; n <= kNumbers; ++n) setWhole(id::statBox(n), 0);
 }
 
 }  // namespace ks

@@ -7,27 +7,30 @@ namespace ks {
 
 namespace {
 constexpr std::string_view kDuplicate = "Vorsicht !  Doppelte Zahl";
-constexpr std::int64_t kMaxRows = ticket::kRows;
+constexpr std::int64_t kMaxRows = kRows;
 }  // namespace
 
 void Game::pressKey(int number) {
-    if (number < 1 || number > 49) return;
+    if (number < 1 || number > kNumbers) return;
     if (const auto cell = ticket::firstBlankCell(cells_))
         setText(id::cell(*cell), ticket::textOf(number));
 }
 
-// One pass after every change of a cell's text.
-void Game::ticketChecks() {
+// The change handler of the ticket cells: one pass after every change of a cell's text.
+void Game::ticketChecks(int cell) {
+    // The cells are kept as codes beside their texts.
+    cells_[static_cast<std::size_t>(cell)] = ticket::codeOf(text(id::cell(cell)));
+
     // The stake per game, written back in its shortest form. A text that is no amount, or whose
     // twelvefold would not fit, keeps the stake in force and says so once: the field is rewritten,
     // so the next pass reads a valid text again.
-    const auto amount = text::readAmount(text(id::Text26));
+    const auto amount = text::readAmount(text(id::StakePerGame));
     const bool valid = amount && amount->tryTimes(kMaxRows).has_value();
     if (valid) state_.AZ = *amount;
-    setAmount(id::Text26, state_.AZ);
+    setAmount(id::StakePerGame, state_.AZ);
 
     state_.ZB = state_.AZ * ticket::pricedRows(cells_);
-    setAmount(id::Label23, state_.ZB);
+    setAmount(id::StakePerDraw, state_.ZB);
     if (!valid) message(ledger::kBadStake);
 
     ticket::forEachDuplicate(cells_, [this](int, int) { message(kDuplicate); });
@@ -39,8 +42,8 @@ void Game::deleteLastNumber() {
 }
 
 void Game::deleteAllNumbers() {
-    for (int k = ticket::kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
-    for (int k = 0; k < ticket::kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
+    for (int k = kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
+    for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
 }
 
 }  // namespace ks

@@ -3,32 +3,28 @@
 
 namespace ks {
 
-namespace {
-constexpr int kManualPages = 6;
-}
-
 void Game::startupTick() {
-    if (!control(id::Timer2).enabled) return;
-    setVisible(id::Form8, true);
-    setEnabled(id::Timer2, false);
+    if (!control(id::StartupTimer).enabled) return;
+    setVisible(id::SplashWindow, true);
+    setEnabled(id::StartupTimer, false);
 }
 
 void Game::splashStart() {
-    setVisible(id::Form8, false);
+    setVisible(id::SplashWindow, false);
     setVisible(id::MainWindow, true);
 }
 
 void Game::splashManual() {
-    setVisible(id::Form1, true);
-    setVisible(id::Form8, false);
+    setVisible(id::ManualWindow, true);
+    setVisible(id::SplashWindow, false);
 }
 
 void Game::openManual() {
-    setVisible(id::Form1, true);
+    setVisible(id::ManualWindow, true);
 }
 
 void Game::askQuit() {
-    setVisible(id::Form9, true);
+    setVisible(id::QuitWindow, true);
     setEnabled(id::MainWindow, false);
 }
 
@@ -38,7 +34,7 @@ void Game::quitYes() {
 
 void Game::quitNo() {
     setEnabled(id::MainWindow, true);
-    setVisible(id::Form9, false);
+    setVisible(id::QuitWindow, false);
 }
 
 int Game::manualPage() const {
@@ -65,7 +61,7 @@ void Game::manualPrevious() {
     setEnabled(id::ManualNext, true);
     for (int page = kManualPages; page > 1; --page) {
         if (!control(id::manualPage(page)).visible) continue;
-        // Pages are set from 6 down to 1.
+        // Pages are set from the last down to the first.
         for (int p = kManualPages; p >= 1; --p) setVisible(id::manualPage(p), p == page - 1);
         if (page - 1 == 1) setEnabled(id::ManualPrevious, false);
         return;
@@ -74,7 +70,7 @@ void Game::manualPrevious() {
 
 void Game::manualClose() {
     setVisible(id::MainWindow, true);
-    setVisible(id::Form1, false);
+    setVisible(id::ManualWindow, false);
     showManualPage(1);
     setEnabled(id::ManualPrevious, false);
     setEnabled(id::ManualNext, true);

@@ -3,10 +3,12 @@
 namespace ks::ticket {
 
 namespace {
-std::array<std::string, 50> makeTexts() {
-    std::array<std::string, 50> texts;
+using Texts = std::array<std::string, kNumbers + 1>;
+
+Texts makeTexts() {
+    Texts texts;
     texts[0] = " ";
-    for (int n = 1; n <= 49; ++n) texts[static_cast<std::size_t>(n)] = std::to_string(n);
+    for (int n = 1; n <= kNumbers; ++n) texts[static_cast<std::size_t>(n)] = std::to_string(n);
     return texts;
 }
 }  // namespace
@@ -18,13 +20,13 @@ Code codeOf(std::string_view text) {
         return static_cast<Code>(text[0] - '0');
     if (text.size() == 2 && text[0] >= '1' && text[0] <= '4' && text[1] >= '0' && text[1] <= '9') {
         const int n = (text[0] - '0') * 10 + (text[1] - '0');
-        if (n <= 49) return static_cast<Code>(n);
+        if (n <= kNumbers) return static_cast<Code>(n);
     }
     return kOther;
 }
 
 const std::string& textOf(int number) {
-    static const std::array<std::string, 50> texts = makeTexts();
+    static const Texts texts = makeTexts();
     return texts[static_cast<std::size_t>(number)];
 }
 

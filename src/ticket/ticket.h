@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace ks::ticket {
+#include "engine/sizes.h"
 
-inline constexpr int kCells = 72;
-inline constexpr int kRows = 12;
-inline constexpr int kRowLength = 6;
+namespace ks::ticket {
 
 // A cell's text as a small code: 0 for the blank " ", 1 to 49 for "1" to "49" in plain digits,
 // -1 for any other text (which only a draw box typed into by the user can hold). Two texts are

@@ -17,7 +17,7 @@ class Calendar : public GameFixture {
     }
     std::int64_t sumOfCounters() const {
         std::int64_t sum = 0;
-        for (int n = 1; n <= 49; ++n) sum += state().frequency(n);
+        for (int n = 1; n <= 49; ++n) sum += state().frequencies[n - 1];
         return sum;
     }
     int boxesShowing(const char* value) const {
@@ -29,10 +29,10 @@ class Calendar : public GameFixture {
 
 TEST_F(Calendar, FirstDrawIsWeekOneOfYearZeroAndCountsSixNumbers) {
     drawMany(1);
-    EXPECT_EQ(text(id::Label22), "1");
-    EXPECT_EQ(text(id::Label33), "0");
+    EXPECT_EQ(text(id::Weeks), "1");
+    EXPECT_EQ(text(id::Years), "0");
     EXPECT_EQ(boxesShowing("1"), 6);
-    EXPECT_EQ(state().frequency(42), 0);  // the Zusatzzahl is never counted
+    EXPECT_EQ(state().frequencies[42 - 1], 0);  // the Zusatzzahl is never counted
 }
 
 TEST_F(Calendar, YearTurnsAfterWeek52AndTheHundredthYearStopsOnce) {
@@ -47,21 +47,21 @@ TEST_F(Calendar, YearTurnsAfterWeek52AndTheHundredthYearStopsOnce) {
          {Step{52, "52", "0"}, Step{1, "1", "1"}, Step{5147, "52", "99"}, Step{1, "1", "100"}}) {
         game.runModeCommand(modes::Command::Start);
         drawMany(s.draws);
-        stops += !game.control(id::Timer1).enabled;
-        EXPECT_EQ(text(id::Label22), s.week);
-        EXPECT_EQ(text(id::Label33), s.year);
+        stops += !game.control(id::RunTimer).enabled;
+        EXPECT_EQ(text(id::Weeks), s.week);
+        EXPECT_EQ(text(id::Years), s.year);
     }
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(state().A, Currency::whole(5201));
-    EXPECT_EQ(text(id::statBox(1)), std::to_string(state().frequency(1)));
+    EXPECT_EQ(text(id::statBox(1)), std::to_string(state().frequencies[1 - 1]));
 }
 
 TEST_F(Calendar, BalanceResetRestartsTheCalendarAndKeepsTheStatistics) {
     drawMany(3000);
     game.resetBalance();
     drawMany(1);
-    EXPECT_EQ(text(id::Label22), "1");
-    EXPECT_EQ(text(id::Label33), "0");
+    EXPECT_EQ(text(id::Weeks), "1");
+    EXPECT_EQ(text(id::Years), "0");
     EXPECT_EQ(sumOfCounters(), 6 * 3001);
     game.resetStatistics();
     EXPECT_EQ(boxesShowing("0"), 49);

@@ -18,7 +18,7 @@ TEST_F(DrawTest, RepeatedAttemptLeavesNoTraceOfTheDiscardedNumbers) {
     for (int box = 1; box <= 7; ++box) EXPECT_EQ(text(id::drawBox(box)), std::to_string(9 + box));
     for (int k = 0; k < 72; ++k)
         EXPECT_EQ(game.control(id::cell(k)).back, ColorRole::WindowBackground) << k;
-    EXPECT_EQ(state().AA, Currency{});
+    EXPECT_EQ(state().rowScores[0], Currency{});
     EXPECT_EQ(text(id::classLabel(0)), "0");
 }
 
@@ -46,8 +46,8 @@ TEST_F(DrawTest, MatchingMarksCellsAndScoresRows) {
     EXPECT_EQ(game.control(id::cell(0)).back, ColorRole::Yellow);
     EXPECT_EQ(game.control(id::cell(3)).back, ColorRole::Magenta);
     EXPECT_EQ(game.control(id::cell(4)).back, ColorRole::WindowBackground);
-    EXPECT_EQ(state().AA, Currency::whole(7));
-    EXPECT_EQ(state().AB, Currency{});
+    EXPECT_EQ(state().rowScores[0], Currency::whole(7));  // tip row 1
+    EXPECT_EQ(state().rowScores[1], Currency{});
     EXPECT_EQ(text(id::classLabel(1)), "1");  // 3 + Zusatzzahl
     EXPECT_TRUE(game.control(id::notice(1)).visible);
     EXPECT_EQ(game.control(id::rowLabel(11)).fore, ColorRole::Cyan);
@@ -60,15 +60,15 @@ TEST_F(DrawTest, PrizeClassesOfSeveralRowsAndOnlyTheBestNoticeShows) {
     enter({1, 2,  3,  40, 41, 42, 1, 2, 3,  43, 44, 45, 1,  2,  3,
            4, 46, 47, 1,  2,  3,  4, 7, 48, 1,  2,  7,  30, 31, 32});
     drawNumbers({1, 2, 3, 4, 5, 6, 7});
-    EXPECT_EQ(state().B, Currency::whole(2));
-    EXPECT_EQ(state().C, Currency{});
-    EXPECT_EQ(state().D, Currency::whole(2));
+    EXPECT_EQ(state().classCounters[0], Currency::whole(2));  // 3 correct
+    EXPECT_EQ(state().classCounters[1], Currency{});
+    EXPECT_EQ(state().classCounters[2], Currency::whole(2));
     EXPECT_EQ(text(id::classLabel(0)), "2");
     EXPECT_EQ(text(id::classLabel(2)), "2");
     for (const int unchanged : {1, 3, 4, 5}) EXPECT_EQ(text(id::classLabel(unchanged)), "0");
     for (int cls = 0; cls < 6; ++cls) EXPECT_EQ(game.control(id::notice(cls)).visible, cls == 2);
     // Score 5: marked cells, no win, row label at rest.
-    EXPECT_EQ(state().AE, Currency::whole(5));
+    EXPECT_EQ(state().rowScores[4], Currency::whole(5));  // tip row 5
     EXPECT_EQ(game.control(id::cell(26)).back, ColorRole::Magenta);
     EXPECT_EQ(game.control(id::rowLabel(12 - 5)).fore, ColorRole::WindowFrame);
 }
@@ -76,8 +76,8 @@ TEST_F(DrawTest, PrizeClassesOfSeveralRowsAndOnlyTheBestNoticeShows) {
 TEST_F(DrawTest, RepeatedNumberInARowScoresEveryCell) {
     enter({9, 9, 9, 10, 11, 12});
     drawNumbers({9, 20, 21, 22, 23, 24, 25});
-    EXPECT_EQ(state().AA, Currency::whole(6));
-    EXPECT_EQ(state().B, Currency::whole(1));
+    EXPECT_EQ(state().rowScores[0], Currency::whole(6));
+    EXPECT_EQ(state().classCounters[0], Currency::whole(1));
 }
 
 TEST_F(DrawTest, ADrawWithoutWinHidesThePreviousNotice) {
@@ -103,18 +103,18 @@ TEST_P(DrawPrecheck, RejectedDrawChangesNothingButNoticesAndMode) {
     for (int k = 0; k < GetParam().numbers; ++k) game.pressKey(k + 1);
     game.chooseAuto();
     game.runModeCommand(modes::Command::Start);
-    const std::string before = text(id::drawBox(1)) + text(id::Text24) + text(id::Label22);
+    const std::string before = text(id::drawBox(1)) + text(id::TotalStake) + text(id::Weeks);
 
     game.tick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], GetParam().message);
-    EXPECT_EQ(text(id::drawBox(1)) + text(id::Text24) + text(id::Label22), before);
+    EXPECT_EQ(text(id::drawBox(1)) + text(id::TotalStake) + text(id::Weeks), before);
     EXPECT_EQ(state().A, Currency::whole(1));
     EXPECT_FALSE(game.control(id::notice(5)).visible);
-    EXPECT_TRUE(game.control(id::Option1).checked);
-    EXPECT_FALSE(game.control(id::Option2).checked);
-    EXPECT_FALSE(game.control(id::Timer1).enabled);
-    EXPECT_TRUE(game.control(id::Command55).enabled);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
+    EXPECT_FALSE(game.control(id::AutoOption).checked);
+    EXPECT_FALSE(game.control(id::RunTimer).enabled);
+    EXPECT_TRUE(game.control(id::DrawButton).enabled);
     EXPECT_EQ(random.seeds, 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(DrawTest, TypedDrawBoxTextMarksCellsButCountsNoWin) {
     enter({1, 2, 3, 4, 5, 6});
     game.editText(id::drawBox(1), "3");
     EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::Yellow);
-    EXPECT_EQ(state().AA, Currency::whole(2));
+    EXPECT_EQ(state().rowScores[0], Currency::whole(2));
     game.editText(id::drawBox(7), "03");
     EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::Yellow);
     EXPECT_EQ(text(id::classLabel(0)), "0");

@@ -26,29 +26,29 @@ TEST_F(TicketChecks, KeypadFillsTheFirstBlankCellAndIgnoresAFullTicket) {
 TEST_F(TicketChecks, StakeCaptionFollowsTheCompleteRows) {
     const char* captions[] = {"0",    "1,25", "2,5",   "3,75", "5",     "6,25", "7,5",
                               "8,75", "10",   "11,25", "12,5", "13,75", "15"};
-    EXPECT_EQ(text(id::Label23), "0");
-    EXPECT_EQ(text(id::Text26), "1,25\r\n");
+    EXPECT_EQ(text(id::StakePerDraw), "0");
+    EXPECT_EQ(text(id::StakePerGame), "1,25\r\n");
     for (int k = 0; k < 72; ++k) {
         game.pressKey(k % 49 + 1);
-        EXPECT_EQ(text(id::Label23), captions[(k + 1) / 6]) << k;
+        EXPECT_EQ(text(id::StakePerDraw), captions[(k + 1) / 6]) << k;
     }
-    EXPECT_EQ(text(id::Text26), "1,25");
+    EXPECT_EQ(text(id::StakePerGame), "1,25");
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(TicketChecks, EditedStakeCountsFromTheNextChangeOfACell) {
     fillRows(2);
-    game.editText(id::Text26, "1,50\r\n\r\n");
-    EXPECT_EQ(text(id::Label23), "2,5");
+    game.editText(id::StakePerGame, "1,50\r\n\r\n");
+    EXPECT_EQ(text(id::StakePerDraw), "2,5");
     enter({13, 14, 15, 16, 17});
-    EXPECT_EQ(text(id::Text26), "1,5");
-    EXPECT_EQ(text(id::Label23), "3");
+    EXPECT_EQ(text(id::StakePerGame), "1,5");
+    EXPECT_EQ(text(id::StakePerDraw), "3");
     game.pressKey(18);
-    EXPECT_EQ(text(id::Label23), "4,5");
-    game.editText(id::Text26, "2,00");
+    EXPECT_EQ(text(id::StakePerDraw), "4,5");
+    game.editText(id::StakePerGame, "2,00");
     game.deleteLastNumber();
-    EXPECT_EQ(text(id::Text26), "2");
-    EXPECT_EQ(text(id::Label23), "4");
+    EXPECT_EQ(text(id::StakePerGame), "2");
+    EXPECT_EQ(text(id::StakePerDraw), "4");
 }
 
 TEST_F(TicketChecks, DuplicateWarningOncePerEqualPairInEveryPass) {
@@ -75,7 +75,7 @@ TEST_F(TicketChecks, ClearingAllWarnsForEveryPassWhileThePairStands) {
     host.messages.clear();
     game.deleteAllNumbers();
     EXPECT_EQ(host.messages.size(), 16u);
-    EXPECT_EQ(text(id::Label23), "0");
+    EXPECT_EQ(text(id::StakePerDraw), "0");
     for (int k = 0; k < 72; ++k) EXPECT_EQ(text(id::cell(k)), " ");
 }
 
@@ -86,7 +86,7 @@ TEST_F(TicketChecks, LastNumberDeleteKeepsTheMatchColourUntilAllAreCleared) {
     game.deleteLastNumber();
     EXPECT_EQ(text(id::cell(5)), " ");
     EXPECT_EQ(game.control(id::cell(5)).back, ColorRole::Yellow);
-    EXPECT_EQ(text(id::Label23), "0");
+    EXPECT_EQ(text(id::StakePerDraw), "0");
     game.deleteAllNumbers();
     EXPECT_EQ(game.control(id::cell(5)).back, ColorRole::WindowBackground);
     EXPECT_TRUE(host.messages.empty());
@@ -100,26 +100,26 @@ TEST_F(TicketChecks, StakeThatIsNoAmountKeepsTheStakeInForceWithOneMessage) {
           std::string("- 5"), std::string("99999999999999999999"), std::string("100000000000000"),
           fiveThousandDigits}) {
         host.messages.clear();
-        game.editText(id::Text26, bad);
+        game.editText(id::StakePerGame, bad);
         game.pressKey(20);
         game.deleteLastNumber();
         EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Einsatz pro Spiel !"})
             << bad.substr(0, 20);
-        EXPECT_EQ(text(id::Text26), "1,25");
-        EXPECT_EQ(text(id::Label23), "1,25");
+        EXPECT_EQ(text(id::StakePerGame), "1,25");
+        EXPECT_EQ(text(id::StakePerDraw), "1,25");
         EXPECT_EQ(state().AZ, Currency::fromRaw(12500));
     }
     // Negative and zero stakes are taken as they read.
-    game.editText(id::Text26, "-2");
+    game.editText(id::StakePerGame, "-2");
     game.pressKey(20);
-    EXPECT_EQ(text(id::Label23), "-2");
+    EXPECT_EQ(text(id::StakePerDraw), "-2");
 }
 
 TEST_F(TicketChecks, InvalidStakeBeforeTheFirstValidReadingCountsAsZero) {
-    game.editText(id::Text26, "x");
+    game.editText(id::StakePerGame, "x");
     enter({1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(text(id::Text26), "0");
-    EXPECT_EQ(text(id::Label23), "0");
+    EXPECT_EQ(text(id::StakePerGame), "0");
+    EXPECT_EQ(text(id::StakePerDraw), "0");
     EXPECT_EQ(host.messages.size(), 1u);
 }
 

@@ -11,35 +11,35 @@ bool visible(const Game& g, Id c) {
 
 TEST_F(Windows, SplashComesFirstAndMainOnlyAfterLeavingIt) {
     EXPECT_FALSE(visible(game, id::MainWindow));
-    EXPECT_FALSE(visible(game, id::Form8));
+    EXPECT_FALSE(visible(game, id::SplashWindow));
     game.startupTick();
-    EXPECT_TRUE(visible(game, id::Form8));
-    EXPECT_FALSE(game.control(id::Timer2).enabled);
+    EXPECT_TRUE(visible(game, id::SplashWindow));
+    EXPECT_FALSE(game.control(id::StartupTimer).enabled);
     EXPECT_FALSE(visible(game, id::MainWindow));
     game.splashManual();
-    EXPECT_TRUE(visible(game, id::Form1));
-    EXPECT_FALSE(visible(game, id::Form8));
+    EXPECT_TRUE(visible(game, id::ManualWindow));
+    EXPECT_FALSE(visible(game, id::SplashWindow));
     EXPECT_FALSE(visible(game, id::MainWindow));
     game.manualClose();
     EXPECT_TRUE(visible(game, id::MainWindow));
-    EXPECT_FALSE(visible(game, id::Form1));
+    EXPECT_FALSE(visible(game, id::ManualWindow));
     game.startupTick();  // the timer is stopped: the splash is shown once
-    EXPECT_FALSE(visible(game, id::Form8));
+    EXPECT_FALSE(visible(game, id::SplashWindow));
 }
 
 TEST_F(Windows, QuitQuestionBlocksTheMainWindowUntilNo) {
     game.splashStart();
     fillRows(1);
     game.askQuit();
-    EXPECT_TRUE(visible(game, id::Form9));
+    EXPECT_TRUE(visible(game, id::QuitWindow));
     EXPECT_FALSE(game.control(id::MainWindow).enabled);
     game.click(id::key(7));
-    game.click(id::Command55);
+    game.click(id::DrawButton);
     EXPECT_EQ(text(id::cell(6)), " ");
-    EXPECT_EQ(text(id::Label22), "0");
+    EXPECT_EQ(text(id::Weeks), "0");
     game.quitNo();
     EXPECT_TRUE(game.control(id::MainWindow).enabled);
-    EXPECT_FALSE(visible(game, id::Form9));
+    EXPECT_FALSE(visible(game, id::QuitWindow));
     EXPECT_EQ(host.exits, 0);
     game.askQuit();
     game.quitYes();
@@ -77,23 +77,23 @@ TEST_F(Windows, ManualPagesForwardAndBackWithoutWrapping) {
 TEST_F(Windows, PanelsSwitchWithoutTouchingAValue) {
     fillRows(1);
     game.editText(id::quotaField(0), "12,5\r\n");
-    game.click(id::Command58);
-    EXPECT_FALSE(visible(game, id::Frame2));
-    EXPECT_TRUE(visible(game, id::Frame1));
-    game.click(id::Command60);
-    EXPECT_TRUE(visible(game, id::Frame3));
-    EXPECT_FALSE(visible(game, id::Command60));
-    EXPECT_FALSE(visible(game, id::Command62));
-    EXPECT_TRUE(visible(game, id::Command61));
-    game.click(id::Command61);
-    EXPECT_TRUE(visible(game, id::Frame1));
-    EXPECT_TRUE(visible(game, id::Command62));
+    game.click(id::SettingsButton);
+    EXPECT_FALSE(visible(game, id::TicketPanel));
+    EXPECT_TRUE(visible(game, id::SettingsPanel));
+    game.click(id::StatisticsButton);
+    EXPECT_TRUE(visible(game, id::StatisticsPanel));
+    EXPECT_FALSE(visible(game, id::StatisticsButton));
+    EXPECT_FALSE(visible(game, id::ResetStatistics));
+    EXPECT_TRUE(visible(game, id::CloseStatistics));
+    game.click(id::CloseStatistics);
+    EXPECT_TRUE(visible(game, id::SettingsPanel));
+    EXPECT_TRUE(visible(game, id::ResetStatistics));
     game.pressKey(9);  // the keypad works with the settings panel open
     EXPECT_EQ(text(id::cell(6)), "9");
-    game.click(id::Command59);
-    EXPECT_TRUE(visible(game, id::Frame2));
-    EXPECT_FALSE(visible(game, id::Frame1));
-    EXPECT_FALSE(visible(game, id::Command59));
+    game.click(id::CloseSettings);
+    EXPECT_TRUE(visible(game, id::TicketPanel));
+    EXPECT_FALSE(visible(game, id::SettingsPanel));
+    EXPECT_FALSE(visible(game, id::CloseSettings));
     EXPECT_EQ(text(id::quotaField(0)), "12,5\r\n");
     EXPECT_EQ(text(id::quotaField(5)), "1800000,00\r\n");
 }
@@ -102,32 +102,32 @@ TEST_F(Windows, TheOpenStatisticsPanelCoversEverythingButItsOwnButton) {
     game.splashStart();
     fillRows(1);
     drawNumbers({40, 41, 42, 43, 44, 45, 46});
-    game.click(id::Command60);
+    game.click(id::StatisticsButton);
     // Clicks that reach covered controls (a screen reader's actions can) change nothing.
-    for (const Id covered :
-         {id::Command52, id::Command55, id::Command58, id::Command54, id::key(9), id::Option2}) {
+    for (const Id covered : {id::ResetBalance, id::DrawButton, id::SettingsButton, id::QuitButton,
+                             id::key(9), id::AutoOption}) {
         game.click(covered);
     }
-    EXPECT_EQ(text(id::Label22), "1");
+    EXPECT_EQ(text(id::Weeks), "1");
     EXPECT_EQ(text(id::cell(6)), " ");
-    EXPECT_TRUE(game.control(id::Option1).checked);
-    EXPECT_FALSE(visible(game, id::Frame1));
-    EXPECT_FALSE(visible(game, id::Form9));
-    game.click(id::Command61);
-    EXPECT_FALSE(visible(game, id::Frame3));
-    game.click(id::Command52);
-    EXPECT_EQ(text(id::Label22), "0");
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
+    EXPECT_FALSE(visible(game, id::SettingsPanel));
+    EXPECT_FALSE(visible(game, id::QuitWindow));
+    game.click(id::CloseStatistics);
+    EXPECT_FALSE(visible(game, id::StatisticsPanel));
+    game.click(id::ResetBalance);
+    EXPECT_EQ(text(id::Weeks), "0");
 }
 
 TEST_F(Windows, OnlyEditableBoxesTakeTypedText) {
     game.editText(id::cell(0), "5");
-    game.editText(id::Text22, "5");
-    game.editText(id::Label23, "5");
+    game.editText(id::ProfitOrLoss, "5");
+    game.editText(id::StakePerDraw, "5");
     EXPECT_EQ(text(id::cell(0)), " ");
-    EXPECT_EQ(text(id::Text22), "0\r\n");
-    EXPECT_EQ(text(id::Label23), "0");
-    game.editText(id::Text8, "x");
-    EXPECT_EQ(text(id::Text8), "x");
+    EXPECT_EQ(text(id::ProfitOrLoss), "0\r\n");
+    EXPECT_EQ(text(id::StakePerDraw), "0");
+    game.editText(id::DrawWinnings, "x");
+    EXPECT_EQ(text(id::DrawWinnings), "x");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Group enabled(const Game& g, const std::vector<Id>& controls) {
 
 Controls snapshot(const Game& g) {
     Controls c{};
-    c.timerRunning = g.control(id::Timer1).enabled;
+    c.timerRunning = g.control(id::RunTimer).enabled;
     std::vector<Id> checks;
     for (int i = 1; i <= 6; ++i) {
         checks.push_back(id::check(i));
@@ -54,11 +54,11 @@ Controls snapshot(const Game& g) {
     std::vector<Id> keys;
     for (int n = 1; n <= 49; ++n) keys.push_back(id::key(n));
     c.keypad = enabled(g, keys);
-    c.startStop = enabled(g, {id::Command50, id::Command53});
-    c.draw = enabled(g, {id::Command55});
-    c.others = enabled(g, {id::Command51, id::Command56, id::Command52, id::Command58,
-                           id::Command57, id::Command54});
-    c.statistics = enabled(g, {id::Command60, id::Command62});
+    c.startStop = enabled(g, {id::StartButton, id::StopButton});
+    c.draw = enabled(g, {id::DrawButton});
+    c.others = enabled(g, {id::ClearAll, id::ClearLast, id::ResetBalance, id::SettingsButton,
+                           id::ManualButton, id::QuitButton});
+    c.statistics = enabled(g, {id::StatisticsButton, id::ResetStatistics});
     return c;
 }
 
@@ -222,8 +222,8 @@ TEST(ModeTable, ProgramStartIsTheManualColumn) {
     FixedClock clock;
     Game g(host, random, clock);
     EXPECT_EQ(snapshot(g), kManualPlay);
-    EXPECT_TRUE(g.control(id::Option1).checked);
-    EXPECT_FALSE(g.control(id::Option2).checked);
+    EXPECT_TRUE(g.control(id::ManualOption).checked);
+    EXPECT_FALSE(g.control(id::AutoOption).checked);
 }
 
 // Runs with a scripted generator: rows 1..6 and 7..12 on the ticket.
@@ -237,7 +237,7 @@ class AutoRun : public GameFixture {
         random.queue(seven);
         game.tick();
     }
-    bool running() const { return game.control(id::Timer1).enabled; }
+    bool running() const { return game.control(id::RunTimer).enabled; }
 };
 
 constexpr std::initializer_list<int> kMiss{30, 31, 32, 33, 34, 35, 36};
@@ -245,17 +245,17 @@ constexpr std::initializer_list<int> kFour{1, 2, 3, 4, 30, 31, 32};
 
 TEST_F(AutoRun, TickedClassHaltsAtEachNewWinWithTheDrawFullyBooked) {
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kMiss);
     EXPECT_TRUE(running());
     tickWith(kFour);
     EXPECT_FALSE(running());
-    EXPECT_EQ(text(id::Label22), "2");
-    EXPECT_EQ(text(id::Text25), "140");
+    EXPECT_EQ(text(id::Weeks), "2");
+    EXPECT_EQ(text(id::TotalWinnings), "140");
     EXPECT_EQ(text(id::statBox(4)), "1");
     EXPECT_TRUE(game.control(id::notice(2)).visible);
 
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kMiss);
     EXPECT_TRUE(running());
     tickWith(kFour);
@@ -264,7 +264,7 @@ TEST_F(AutoRun, TickedClassHaltsAtEachNewWinWithTheDrawFullyBooked) {
 }
 
 TEST_F(AutoRun, BoxTickedForAClassAboveZeroHaltsOnlyAtItsNextWin) {
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith({1, 2, 3, 30, 31, 32, 33});
     game.toggleCheck(1);
     tickWith(kMiss);
@@ -276,7 +276,7 @@ TEST_F(AutoRun, BoxTickedForAClassAboveZeroHaltsOnlyAtItsNextWin) {
 TEST_F(AutoRun, TwoTickedClassesInOneDrawHaltOnce) {
     game.toggleCheck(1);
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith({1, 2, 3, 7, 8, 9, 10});  // row 1: 3 correct, row 2: 4 correct
     EXPECT_FALSE(running());
     EXPECT_EQ(snapshot(game), withTicked(kAutoHalted, "13"));
@@ -285,20 +285,20 @@ TEST_F(AutoRun, TwoTickedClassesInOneDrawHaltOnce) {
 TEST_F(AutoRun, UntickedBoxStopsNothingAndBalanceResetStopsNothing) {
     game.toggleCheck(3);
     game.toggleCheck(3);
-    game.click(id::Command50);
+    game.click(id::StartButton);
     tickWith(kFour);
     EXPECT_TRUE(running());
-    game.click(id::Command53);
+    game.click(id::StopButton);
     game.toggleCheck(3);
-    game.click(id::Command52);
+    game.click(id::ResetBalance);
     EXPECT_EQ(text(id::classLabel(2)), "0");
-    EXPECT_TRUE(game.control(id::Option2).checked);
-    EXPECT_TRUE(game.control(id::Command50).enabled);
+    EXPECT_TRUE(game.control(id::AutoOption).checked);
+    EXPECT_TRUE(game.control(id::StartButton).enabled);
 }
 
 TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
-    game.click(id::Command51);
-    game.click(id::Command50);
+    game.click(id::ClearAll);
+    game.click(id::StartButton);
     int ticksInsideBox = 0;
     host.onMessage = [&](std::string_view) {
         ++ticksInsideBox;
@@ -309,41 +309,41 @@ TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"Sie haben noch keine Zahlen getippt !"});
     EXPECT_EQ(ticksInsideBox, 1);
     EXPECT_FALSE(running());
-    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
     EXPECT_EQ(snapshot(game), kManualPlay);
     EXPECT_EQ(state().A, Currency{});
 }
 
 TEST_F(AutoRun, ChoosingTheSelectedOptionAgainRunsNothing) {
-    game.click(id::Command50);
-    game.click(id::Option2);
+    game.click(id::StartButton);
+    game.click(id::AutoOption);
     EXPECT_FALSE(game.control(id::key(1)).enabled);
-    game.click(id::Option1);
+    game.click(id::ManualOption);
     EXPECT_FALSE(running());
     EXPECT_TRUE(game.control(id::key(1)).enabled);
 }
 
 TEST_F(AutoRun, HundredYearsHaltTheRunAndStartRunsOnPastThem) {
-    game.click(id::Command50);
+    game.click(id::StartButton);
     int draws = 0;
     while (running() && draws < 6000) {
         tickWith(kMiss);
         ++draws;
     }
     EXPECT_EQ(draws, 5200);
-    EXPECT_EQ(text(id::Label33), "99");
-    EXPECT_EQ(text(id::Label22), "52");
-    game.click(id::Command50);
+    EXPECT_EQ(text(id::Years), "99");
+    EXPECT_EQ(text(id::Weeks), "52");
+    game.click(id::StartButton);
     for (int i = 0; i < 300; ++i) tickWith(kMiss);
     EXPECT_TRUE(running());
-    EXPECT_EQ(text(id::Label33), "105");  // 5500 draws
+    EXPECT_EQ(text(id::Years), "105");  // 5500 draws
 }
 
 TEST_F(AutoRun, HundredYearsInManualModeLeaveManualHalted) {
     game.chooseManual();
     for (int i = 0; i < 5200; ++i) drawNumbers(kMiss);
     EXPECT_EQ(snapshot(game), kManualHalted);
-    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
 }
 
 }  // namespace

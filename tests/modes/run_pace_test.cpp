@@ -142,7 +142,8 @@ TEST_F(PacedRun, AfterAStallTheTimetableStartsAfreshInsteadOfRacing) {
 // A click that arrives while the run is behind (the timer then waits 0 ms) ends the run before
 // another draw begins; the next "Start" begins a new timetable.
 TEST_F(PacedRun, StopAndManuellTakeEffectBeforeTheNextDraw) {
-    const std::pair<const char*, Id> enders[] = {{"Stop", id::Command53}, {"Manuell", id::Option1}};
+    const std::pair<const char*, Id> enders[] = {{"Stop", id::StopButton},
+                                                 {"Manuell", id::ManualOption}};
     for (const auto& [name, button] : enders) {
         SCOPED_TRACE(name);
         ScriptedRunLoop run;
@@ -156,7 +157,7 @@ TEST_F(PacedRun, StopAndManuellTakeEffectBeforeTheNextDraw) {
         EXPECT_EQ(run.trail.back(), 'C');
         EXPECT_EQ(run.trail.find('C'), run.trail.size() - 1);
 
-        if (button == id::Option1) run.game.click(id::Option2);
+        if (button == id::ManualOption) run.game.click(id::AutoOption);
         const std::size_t before = run.drawStarts.size();
         run.drawCost = [](int) { return Nanos(300us); };
         run.start();

@@ -49,7 +49,7 @@ class ScriptedRunLoop {
     }
     void start() {
         startedAt = clock.now();
-        game.click(id::Command50);
+        game.click(id::StartButton);
         syncTimer();
     }
     // Runs passes until the run has halted and its last paint is done, or the clock passes the
@@ -62,7 +62,7 @@ class ScriptedRunLoop {
         const Nanos end = clock.now() + span;
         while (clock.now() < end) pass();
     }
-    bool running() const { return game.control(id::Timer1).enabled; }
+    bool running() const { return game.control(id::RunTimer).enabled; }
     std::int64_t weeks() const { return calendar::weeksSoFar(game.state()); }
 
     ScriptedMonotonicClock clock;
@@ -126,7 +126,7 @@ class ScriptedRunLoop {
     }
     // What the main window does when the game switches Timer1.
     void syncTimer() {
-        const bool on = game.control(id::Timer1).enabled;
+        const bool on = game.control(id::RunTimer).enabled;
         if (!on) {
             timerActive = false;
         } else if (!timerActive) {

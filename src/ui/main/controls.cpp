@@ -151,7 +151,7 @@ TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
     auto* check = new TickBox(&parent, TickBox::Kind::Check, qstr(choice.caption));
     check->setFont(layout::qfont(font));
     placed(check, choice.id, pixels(choice.box));
-    const int box = choice.id.value - id::kChecks + 1;
+    const int box = *id::Checks.indexOf(choice.id) + 1;
     QObject::connect(check, &QAbstractButton::clicked, check,
                      [&view, box] { view.run([&] { view.game().toggleCheck(box); }); });
     followTick(view, choice.id, *check);

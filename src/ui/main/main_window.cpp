@@ -35,7 +35,7 @@ MainWindow::MainWindow(GameView& view)
     addTimers();
     orderTabChain();
     // The keyboard starts on "Ziehen" rather than in the first text box.
-    control(id::Command55)->setFocus();
+    control(id::DrawButton)->setFocus();
     moveFocusWithPanels();
     followEnabledAndShown();
 }
@@ -46,8 +46,8 @@ QWidget* MainWindow::control(Id id) const {
 
 bool MainWindow::focusNextPrevChild(bool next) {
     const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    if (view_.game().control(id::Frame3).visible) {
-        control(id::Command61)->setFocus(reason);
+    if (view_.game().control(id::StatisticsPanel).visible) {
+        control(id::CloseStatistics)->setFocus(reason);
         return true;
     }
     const auto reachable = [this](const QWidget* w) {
@@ -73,13 +73,15 @@ void MainWindow::orderTabChain() {
     std::vector<Id> chain;
     for (int box = 1; box <= 7; ++box) chain.push_back(id::drawBox(box));
     for (int n = 1; n <= 49; ++n) chain.push_back(id::key(n));
-    for (const Id c : {id::Command57, id::Command58, id::Command56, id::Command51, id::Command60,
-                       id::Command62, id::Command52, id::Command54, id::Option1, id::Option2})
+    for (const Id c :
+         {id::ManualButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
+          id::ResetStatistics, id::ResetBalance, id::QuitButton, id::ManualOption, id::AutoOption})
         chain.push_back(c);
     for (int box = 1; box <= 6; ++box) chain.push_back(id::check(box));
-    for (const Id c : {id::Command50, id::Command55, id::Command53, id::Text26}) chain.push_back(c);
+    for (const Id c : {id::StartButton, id::DrawButton, id::StopButton, id::StakePerGame})
+        chain.push_back(c);
     for (int cls = 0; cls < kPrizeClasses; ++cls) chain.push_back(id::quotaField(cls));
-    for (const Id c : {id::Command59, id::Text8}) chain.push_back(c);
+    for (const Id c : {id::CloseSettings, id::DrawWinnings}) chain.push_back(c);
     for (const Id c : chain) {
         QWidget* widget = control(c);
         const auto* box = qobject_cast<TextBox*>(widget);
@@ -97,10 +99,10 @@ void MainWindow::moveFocusWithPanels() {
         Id focus;
     };
     static constexpr Move kMoves[] = {
-        {id::Command59, true, id::Text26},      // settings opened
-        {id::Command59, false, id::Command58},  // settings closed
-        {id::Command61, true, id::Command61},   // statistics opened
-        {id::Command60, true, id::Command60},   // statistics closed
+        {id::CloseSettings, true, id::StakePerGame},         // settings opened
+        {id::CloseSettings, false, id::SettingsButton},      // settings closed
+        {id::CloseStatistics, true, id::CloseStatistics},    // statistics opened
+        {id::StatisticsButton, true, id::StatisticsButton},  // statistics closed
     };
     const Game& game = view_.game();
     for (const Move& move : kMoves) {
@@ -130,9 +132,9 @@ void MainWindow::followEnabledAndShown() {
         }
     });
     // Leaving the manual, the keyboard comes back to this window, where it was before.
-    view_.bind(id::Form1, [this, &game, was = false](Prop p) mutable {
+    view_.bind(id::ManualWindow, [this, &game, was = false](Prop p) mutable {
         if (p != Prop::Visible) return;
-        const bool shown = game.control(id::Form1).visible;
+        const bool shown = game.control(id::ManualWindow).visible;
         if (was && !shown && isVisible()) {
             raise();
             activateWindow();
@@ -193,17 +195,17 @@ void MainWindow::addPanels() {
         followShownAndEnabled(view_, id, *panel);
         return panel;
     };
-    addGamePanel(id::Frame2, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
+    addGamePanel(id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
     QWidget* settings =
-        addGamePanel(id::Frame1, kMiddlePanel, ColorRole::LightYellow, buildSettingsPanel);
-    QWidget* statistics =
-        addGamePanel(id::Frame3, kStatisticsPanel, ColorRole::LightYellow, buildStatisticsPanel);
+        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::LightYellow, buildSettingsPanel);
+    QWidget* statistics = addGamePanel(id::StatisticsPanel, kStatisticsPanel,
+                                       ColorRole::LightYellow, buildStatisticsPanel);
 
     // Stacking: settings over ticket; statistics over everything but the three buttons that
     // open, close and reset it.
     settings->raise();
     statistics->raise();
-    for (const Id over : {id::Command60, id::Command62, id::Command61})
+    for (const Id over : {id::StatisticsButton, id::ResetStatistics, id::CloseStatistics})
         findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
@@ -224,15 +226,15 @@ void MainWindow::addTimers() {
     // widgets; the paint they ask for is a posted event, and Qt hands posted events (and input)
     // out before it lets a timer that has just fired fire again, so every draw is on screen and
     // every click handled before the next draw begins.
-    QTimer* run = addTimer(id::Timer1);
+    QTimer* run = addTimer(id::RunTimer);
     connect(run, &QTimer::timeout, this, [this, run] {
         const auto wait = pace_.onTimeout([this] { view_.run([this] { view_.game().tick(); }); });
         // A draw that ended the run has stopped the timer through the view.
         if (run->isActive()) run->start(wait);
     });
-    view_.bind(id::Timer1, [this, run, &game](Prop p) {
+    view_.bind(id::RunTimer, [this, run, &game](Prop p) {
         if (p != Prop::Enabled) return;
-        if (!game.control(id::Timer1).enabled) {
+        if (!game.control(id::RunTimer).enabled) {
             run->stop();
             run->setInterval(kTimerIntervalMs);
         } else if (!run->isActive()) {
@@ -242,12 +244,12 @@ void MainWindow::addTimers() {
     });
 
     // Timer2 fires once at start-up.
-    QTimer* startup = addTimer(id::Timer2);
+    QTimer* startup = addTimer(id::StartupTimer);
     connect(startup, &QTimer::timeout, this,
             [this] { view_.run([this] { view_.game().startupTick(); }); });
-    view_.bind(id::Timer2, [startup, &game](Prop p) {
+    view_.bind(id::StartupTimer, [startup, &game](Prop p) {
         if (p != Prop::Enabled) return;
-        if (!game.control(id::Timer2).enabled)
+        if (!game.control(id::StartupTimer).enabled)
             startup->stop();
         else if (!startup->isActive())
             startup->start();

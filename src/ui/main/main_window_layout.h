@@ -60,35 +60,43 @@ inline constexpr ColorRole kKeyFace = ColorRole::LightYellow;
 inline constexpr Font kRunFont{13.5, {.bold = true}};
 inline constexpr Font kCloseFont{9.75, {.bold = true}};
 inline constexpr Button kButtons[] = {
-    {id::Command57, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::Command58, "Einstellungen", {2040, 4920, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::Command56,
+    {id::ManualButton, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
+    {id::SettingsButton,
+     "Einstellungen",
+     {2040, 4920, 1575, 375},
+     kDefaultFont,
+     ColorRole::LightYellow},
+    {id::ClearLast,
      "Letzte Zahl löschen",
      {360, 5400, 1575, 375},
      kDefaultFont,
      ColorRole::LightYellow},
-    {id::Command51,
+    {id::ClearAll,
      "Alle Zahlen löschen",
      {2040, 5400, 1575, 375},
      kDefaultFont,
      ColorRole::LightYellow},
-    {id::Command60,
+    {id::StatisticsButton,
      "Ziehungsstatistik",
      {360, 5880, 1575, 375},
      kDefaultFont,
      ColorRole::LightYellow},
-    {id::Command62,
+    {id::ResetStatistics,
      "Statistik löschen",
      {2040, 5880, 1575, 375},
      kDefaultFont,
      ColorRole::LightYellow},
-    {id::Command52, "Bilanz löschen", {360, 6360, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::Command54, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::Command50, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
-    {id::Command55, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::LightYellow},
-    {id::Command53, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
+    {id::ResetBalance,
+     "Bilanz löschen",
+     {360, 6360, 1575, 375},
+     kDefaultFont,
+     ColorRole::LightYellow},
+    {id::QuitButton, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
+    {id::StartButton, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
+    {id::DrawButton, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::LightYellow},
+    {id::StopButton, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
     // Closes the statistics panel; lies over it.
-    {id::Command61, "Alles klar", {4920, 7560, 2175, 495}, kCloseFont, ColorRole::Cyan},
+    {id::CloseStatistics, "Alles klar", {4920, 7560, 2175, 495}, kCloseFont, ColorRole::Cyan},
 };
 
 // Mode area: labels and option buttons in the button text colour on the window's background.
@@ -101,8 +109,8 @@ inline constexpr Label kModeLabels[] = {
      Qt::AlignHCenter},
 };
 inline constexpr Choice kOptions[] = {
-    {id::Option1, "Manuell", {480, 7200, 855, 195}},
-    {id::Option2, "Auto", {480, 7560, 855, 195}},
+    {id::ManualOption, "Manuell", {480, 7200, 855, 195}},
+    {id::AutoOption, "Auto", {480, 7560, 855, 195}},
 };
 inline constexpr Choice kChecks[] = {
     {id::check(1), "3 ", {1680, 7200, 495, 255}},  {id::check(2), "3+Z", {2400, 7200, 735, 255}},
@@ -143,11 +151,11 @@ inline constexpr Label kBalanceLabels[] = {
 
 // What the captions of the balance area name; the units beside the amounts name nothing.
 inline constexpr CaptionOf kBalanceCaptions[] = {
-    {"Label9", id::Label23},          {"Label31", id::Label33},      {"Label1", id::Label22},
-    {"Label2(0)", id::classLabel(0)}, {"Label3", id::classLabel(1)}, {"Label4", id::classLabel(2)},
-    {"Label5", id::classLabel(3)},    {"Label6", id::classLabel(4)}, {"Label7", id::classLabel(5)},
-    {"Label30", id::Text8},           {"Label17", id::Text25},       {"Label16", id::Text24},
-    {"Label8", id::Text22},
+    {"Label9", id::StakePerDraw},     {"Label31", id::Years},         {"Label1", id::Weeks},
+    {"Label2(0)", id::classLabel(0)}, {"Label3", id::classLabel(1)},  {"Label4", id::classLabel(2)},
+    {"Label5", id::classLabel(3)},    {"Label6", id::classLabel(4)},  {"Label7", id::classLabel(5)},
+    {"Label30", id::DrawWinnings},    {"Label17", id::TotalWinnings}, {"Label16", id::TotalStake},
+    {"Label8", id::ProfitOrLoss},
 };
 inline constexpr const char* kUnitLabels[] = {"Label19", "Label34", "Label36", "Label35"};
 
@@ -160,7 +168,7 @@ inline constexpr int kValueLeft = 9120;
 inline constexpr int kValueWidth = 615;
 inline constexpr int kValueHeight = 255;
 inline constexpr Value kValueLabels[] = {
-    {id::Label23, 2160},       {id::Label33, 2640},       {id::Label22, 3000},
+    {id::StakePerDraw, 2160},  {id::Years, 2640},         {id::Weeks, 3000},
     {id::classLabel(0), 3480}, {id::classLabel(1), 3840}, {id::classLabel(2), 4200},
     {id::classLabel(3), 4560}, {id::classLabel(4), 4920}, {id::classLabel(5), 5280},
 };
@@ -175,10 +183,10 @@ inline constexpr int kAmountWidth = 1815;
 inline constexpr int kAmountHeight = 375;
 inline constexpr Font kAmountFont{12, {.bold = true}};
 inline constexpr Amount kAmounts[] = {
-    {id::Text8, 6000, true},
-    {id::Text25, 6720, false},
-    {id::Text24, 7440, false},
-    {id::Text22, 8160, false},
+    {id::DrawWinnings, 6000, true},
+    {id::TotalWinnings, 6720, false},
+    {id::TotalStake, 7440, false},
+    {id::ProfitOrLoss, 8160, false},
 };
 
 // Where the three panels lie.

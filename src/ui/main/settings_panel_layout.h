@@ -26,7 +26,7 @@ inline constexpr Label kLabels[] = {
 
 // The title names the panel; the labels beside the fields name them.
 inline constexpr CaptionOf kCaptions[] = {
-    {"Label37", id::Frame1},        {"Label18", id::Text26},        {"Label10", id::quotaField(0)},
+    {"Label37", id::SettingsPanel}, {"Label18", id::StakePerGame},  {"Label10", id::quotaField(0)},
     {"Label11", id::quotaField(1)}, {"Label12", id::quotaField(2)}, {"Label13", id::quotaField(3)},
     {"Label14", id::quotaField(4)}, {"Label15", id::quotaField(5)},
 };
@@ -40,13 +40,16 @@ inline constexpr int kFieldLeft = 600;
 inline constexpr int kFieldWidth = 1215;
 inline constexpr int kFieldHeight = 315;
 inline constexpr Field kFields[] = {
-    {id::Text26, 840},         {id::quotaField(0), 2160}, {id::quotaField(1), 2760},
+    {id::StakePerGame, 840},   {id::quotaField(0), 2160}, {id::quotaField(1), 2760},
     {id::quotaField(2), 3360}, {id::quotaField(3), 3960}, {id::quotaField(4), 4560},
     {id::quotaField(5), 5160},
 };
 
-inline constexpr Button kClose{
-    id::Command59, "Alles klar", {1320, 5880, 2175, 495}, {9.75, {.bold = true}}, ColorRole::Cyan};
+inline constexpr Button kClose{id::CloseSettings,
+                               "Alles klar",
+                               {1320, 5880, 2175, 495},
+                               {9.75, {.bold = true}},
+                               ColorRole::Cyan};
 
 // Three nested rectangles, open at the top where the title stands.
 inline constexpr OpenTopFrame kDecoration[] = {

@@ -20,7 +20,7 @@ inline constexpr Label kLabels[] = {
 };
 
 // The title names the panel.
-inline constexpr CaptionOf kCaptions[] = {{"Label20", id::Frame3}};
+inline constexpr CaptionOf kCaptions[] = {{"Label20", id::StatisticsPanel}};
 
 // The box of number n is box n - 1 of the grid.
 inline constexpr Grid kBoxes{960, 1440, 975, 495, 1440, 840, 7};

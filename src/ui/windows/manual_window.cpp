@@ -63,7 +63,7 @@ QFrame* buildPage(QWidget& window, int number) {
 }  // namespace
 
 ManualWindow::ManualWindow(GameView& view)
-    : AuxWindow(view, id::Form1, Qt::Window | Qt::FramelessWindowHint, Showing::Maximised) {
+    : AuxWindow(view, id::ManualWindow, Qt::Window | Qt::FramelessWindowHint, Showing::Maximised) {
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);

@@ -43,7 +43,7 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 
 QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), view_(view) {
     Game& game = view.game();
-    nameAfter(*this, id::Form9);
+    nameAfter(*this, id::QuitWindow);
     fillBackground(*this, ColorRole::WindowBackground);
     setWindowTitle(QStringLiteral("Beenden"));
     setAccessibleDescription(QStringLiteral("Wollen Sie wirklich beenden ?"));
@@ -63,7 +63,7 @@ QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), vi
     placeOnScreen(*this, kPlace.window);
 
     // The safe answer takes the focus every time the question opens.
-    followShown(view, id::Form9, *this, Showing::InFront, [this] {
+    followShown(view, id::QuitWindow, *this, Showing::InFront, [this] {
         no_->setFocus(Qt::OtherFocusReason);
         activateWindow();
     });
@@ -95,7 +95,7 @@ void QuitWindow::changeEvent(QEvent* event) {
 void QuitWindow::comeBackIfShown() {
     // Once the window manager has finished with the window, not from inside its own event.
     QTimer::singleShot(0, this, [this] {
-        if (!view_.game().control(id::Form9).visible) return;
+        if (!view_.game().control(id::QuitWindow).visible) return;
         showNormal();
         raise();
         activateWindow();

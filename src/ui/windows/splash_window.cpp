@@ -32,7 +32,7 @@ QString makerLine() {
 }  // namespace
 
 SplashWindow::SplashWindow(GameView& view)
-    : AuxWindow(view, id::Form8, Qt::Tool | Qt::FramelessWindowHint, Showing::Maximised) {
+    : AuxWindow(view, id::SplashWindow, Qt::Tool | Qt::FramelessWindowHint, Showing::Maximised) {
     Game& game = view.game();
 
     plainLabel(*this, QStringLiteral("Willkommen bei:"), designFont(kTitleFace, 20.25, kBoldItalic),

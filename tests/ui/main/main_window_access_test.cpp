@@ -137,15 +137,15 @@ TEST_F(MainWindowAccess, ActionsOfTheModeControlsGoThroughTheGame) {
         accessible(child(QString::fromLatin1(name)))->actionInterface()->doAction(action);
     };
     act("Option2", QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(game.control(id::Option2).checked);
-    EXPECT_FALSE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::AutoOption).checked);
+    EXPECT_FALSE(game.control(id::ManualOption).checked);
     EXPECT_FALSE(child<QAbstractButton>("Option1")->isChecked());
-    EXPECT_TRUE(game.control(id::Command50).enabled);  // the Auto command ran
+    EXPECT_TRUE(game.control(id::StartButton).enabled);  // the Auto command ran
     act("Check3", QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(game.control(id::check(3)).checked);
     EXPECT_TRUE(accessible(child("Check3"))->state().checked);
     act("Option1", QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
     // Disabled in manual mode: the action changes nothing.
     act("Check1", QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(game.control(id::check(1)).checked);
@@ -255,7 +255,7 @@ TEST_F(MainWindowKeyboard, TheStatisticsPanelKeepsTheKeyboardOnItsButton) {
         EXPECT_EQ(focused(), "Command61");
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_FALSE(game.control(id::Frame3).visible);
+    EXPECT_FALSE(game.control(id::StatisticsPanel).visible);
     EXPECT_EQ(focused(), "Command60");
     EXPECT_EQ(game.state().A.raw(), 0);  // nothing under the panel was pressed
 }
@@ -286,14 +286,14 @@ TEST_F(MainWindowKeyboard, AnEditedAmountShowsWhatWasTyped) {
     QTest::keyClicks(editor, QStringLiteral("2,50"));
     QTest::keyClick(editor, Qt::Key_Return);  // the fields are multi-line
     EXPECT_EQ(editor->verticalScrollBar()->value(), 0) << "the number scrolled out of sight";
-    EXPECT_EQ(game.text(id::Text26), "2,50\r\n");
+    EXPECT_EQ(game.text(id::StakePerGame), "2,50\r\n");
     tab();
     EXPECT_NE(focused(), "Text26");
     reference.showText("2,50\r\n");
     EXPECT_EQ(picture(child("Text26")), picture(&reference));
 
     // Line breaks before the number: the box still shows it.
-    view.run([&] { game.editText(id::Text26, "\r\n\r\n3\r\n"); });
+    view.run([&] { game.editText(id::StakePerGame, "\r\n\r\n3\r\n"); });
     reference.showText("3");
     EXPECT_EQ(picture(child("Text26")), picture(&reference));
 }

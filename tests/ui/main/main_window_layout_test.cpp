@@ -22,7 +22,7 @@ std::vector<QString> gameControlNames() {
     for (int c = 0; c < 6; ++c) ids.push_back(id::classLabel(c));
     for (int c = 0; c < 6; ++c) ids.push_back(id::quotaField(c));
     for (int i = 1; i <= 6; ++i) ids.push_back(id::check(i));
-    for (int v = id::Label22.value; v <= id::Timer2.value; ++v)
+    for (int v = id::Weeks.value; v <= id::StartupTimer.value; ++v)
         ids.push_back(Id{static_cast<std::uint16_t>(v)});
     std::vector<QString> names;
     for (const Id c : ids) names.push_back(QString::fromStdString(objectName(c)));

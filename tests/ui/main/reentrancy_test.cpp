@@ -107,13 +107,13 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
         key(20);             // the duplicate warning, in the halted run
         click("Command50");  // the incomplete third row ends the run in a box
         runFor(40);
-        EXPECT_TRUE(game.control(id::Option1).checked);
+        EXPECT_TRUE(game.control(id::ManualOption).checked);
 
         click("Command51");
         click("Option2");
         click("Command50");  // the empty ticket ends the run in a box
         runFor(40);
-        EXPECT_TRUE(game.control(id::Option1).checked);
+        EXPECT_TRUE(game.control(id::ManualOption).checked);
     }
 
     EXPECT_EQ(random.attemptsInsideBox, 0);
@@ -128,7 +128,7 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
     EXPECT_LE(draws, random.drawAttempts);
     EXPECT_EQ(s.ZX, Currency::fromRaw(25000) * draws);  // two rows at 1,25 DM
     std::int64_t drawn = 0;
-    for (int n = 1; n <= 49; ++n) drawn += s.frequency(n);
+    for (int n = 1; n <= 49; ++n) drawn += s.frequencies[n - 1];
     EXPECT_EQ(drawn, 6 * draws);
 }
 
