@@ -1,8 +1,13 @@
 // The real program in an automatic run: all 12 rows filled, "Auto", "Start", and the time until
-// the 100-year limit halts the run, every draw shown. Reports wall time, main-thread CPU time per
-// draw and how quickly a click on "Stop" takes effect during a run.
+// the 100-year limit halts the run. Beside it, in the same process, an empty 1 ms timer ticking
+// 5200 times beside the shown window: the pace a plain timer would give. Reports the wall time
+// against 5200 ms and against that timer, how late the draws began against their millisecond
+// slots, how many draws reached the screen before the next began, main-thread CPU time per draw,
+// and how quickly a click on "Stop" takes effect during a run.
 #include <QElapsedTimer>
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "bench_support.h"
 #include "ui/main/main_window.h"
@@ -10,24 +15,149 @@
 namespace {
 
 using ks::bench::threadCpuSeconds;
+constexpr int kTicks = 5200;
+constexpr double kNominalSeconds = kTicks * 1e-3;
 
-void hundredYears(ks::ui::Program& program, const char* label) {
+double nowSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+double emptyTimerSeconds() {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1);
+    int ticks = 0;
+    QEventLoop loop;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == kTicks) loop.quit();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    timer.start();
+    loop.exec();
+    return static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+}
+
+// Watches a run from outside: when each draw began (the timer event that led to it) and whether
+// the main window synced its widgets to the screen before the next draw began.
+class RunWatch final : public QObject {
+  public:
+    RunWatch(ks::ui::Program& program)
+        : game_(program.game()), pace_(program.mainWindow().runPace()) {
+        window_ = &program.mainWindow();
+        timer_ = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        timer_->installEventFilter(this);
+        window_->installEventFilter(this);
+        // Connected after the window's own handler, so this runs after the draw.
+        connect(timer_, &QTimer::timeout, this, [this] { afterTimeout(); });
+    }
+
+    void begin(double start) {
+        start_ = start;
+        late_.clear();
+        scheduleLate_.clear();
+        painted_ = 0;
+        looks_ = 0;
+        restartsBefore_ = pace_.restarts();
+        pending_ = false;
+    }
+    // After the run has halted and the event loop had its turn.
+    void end() {
+        if (pending_ && framesSince_ > 0) ++painted_;
+        pending_ = false;
+    }
+
+    // Against the slots counted from "Start".
+    const std::vector<double>& lateMs() const { return late_; }
+    // Against the slots of the timetable in force, which starts afresh after a stall.
+    const std::vector<double>& scheduleLateMs() const { return scheduleLate_; }
+    int restarts() const { return pace_.restarts() - restartsBefore_; }
+    int looks() const { return looks_; }
+    double lastDrawEnd() const { return lastDrawEnd_; }
+    int painted() const { return painted_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == timer_ && event->type() == QEvent::Timer) {
+            firedAt_ = nowSeconds();
+            drawsAtFire_ = ks::bench::drawsSoFar(game_);
+        } else if (watched == window_ && event->type() == QEvent::UpdateRequest) {
+            ++framesSince_;
+        }
+        return false;
+    }
+
+  private:
+    void afterTimeout() {
+        if (ks::bench::drawsSoFar(game_) == drawsAtFire_) {  // a look at the clock only
+            ++looks_;
+            return;
+        }
+        if (pending_ && framesSince_ > 0) ++painted_;
+        const double slot = start_ + static_cast<double>(late_.size() + 1) * 1e-3;
+        late_.push_back((firedAt_ - slot) * 1e3);
+        scheduleLate_.push_back(
+            std::chrono::duration<double, std::milli>(pace_.lastLateness()).count());
+        pending_ = true;
+        framesSince_ = 0;
+        lastDrawEnd_ = nowSeconds();
+    }
+
+    ks::Game& game_;
+    const ks::modes::RunPace& pace_;
+    QWidget* window_ = nullptr;
+    QTimer* timer_ = nullptr;
+    double start_ = 0, firedAt_ = 0, lastDrawEnd_ = 0;
+    std::int64_t drawsAtFire_ = 0;
+    std::vector<double> late_;
+    int painted_ = 0, framesSince_ = 0, looks_ = 0, restartsBefore_ = 0;
+    std::vector<double> scheduleLate_;
+    bool pending_ = false;
+};
+
+void hundredYears(ks::ui::Program& program, RunWatch& watch, double emptySeconds,
+                  const char* label) {
     ks::Game& game = program.game();
     auto& view = program.view();
-    view.run([&] { game.click(ks::id::Command52); });  // calendar back to 0
-    const auto drawsBefore = game.state().A;
-    QElapsedTimer wall;
+    // The commands themselves: with the statistics panel open the user could reach neither
+    // "Bilanz löschen" nor "Start", which it covers.
+    view.run([&] { game.resetBalance(); });  // calendar back to 0
+    QApplication::processEvents();
+    const auto drawsBefore = ks::bench::drawsSoFar(game);
     const double cpuBefore = threadCpuSeconds();
-    wall.start();
-    view.run([&] { game.click(ks::id::Command50); });
+    const double start = nowSeconds();
+    watch.begin(start);
+    view.run([&] { game.runModeCommand(ks::modes::Command::Start); });
     ks::bench::runUntil([&] { return !ks::bench::running(game); });
-    const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+    QApplication::processEvents();  // the last draw's paint
     const double cpu = threadCpuSeconds() - cpuBefore;
-    const auto draws = (game.state().A - drawsBefore).raw() / ks::Currency::kScale;
-    std::printf("%-34s %5lld draws  wall %.2f s (%.2f x 1 ms pacing)  cpu/draw %.3f ms\n", label,
-                static_cast<long long>(draws), seconds,
-                seconds / (static_cast<double>(draws) * 1e-3),
-                cpu / static_cast<double>(draws) * 1e3);
+    watch.end();
+    // The run ends inside its last draw; the wall time counts up to the end of that draw.
+    const double seconds = watch.lastDrawEnd() - start;
+    const auto draws = ks::bench::drawsSoFar(game) - drawsBefore;
+    const auto& late = watch.lateMs();
+    std::printf("%-30s %5lld draws  wall %.3f s = %.3f x 5200 ms = %.3f x empty timer\n", label,
+                static_cast<long long>(draws), seconds, seconds / kNominalSeconds,
+                seconds / emptySeconds);
+    const auto& own = watch.scheduleLateMs();
+    std::printf(
+        "%-30s late against its slots: median %.3f ms  p99 %.3f ms  max %.3f ms  "
+        "(fresh timetables after a stall: %d)\n",
+        "", percentile(own, 0.5), percentile(own, 0.99), percentile(own, 1.0), watch.restarts());
+    std::printf("%-30s late against slots from Start: median %.3f ms  p99 %.3f ms  max %.3f ms\n",
+                "", percentile(late, 0.5), percentile(late, 0.99), percentile(late, 1.0));
+    std::printf("%-30s painted %d/%lld  cpu/draw %.3f ms  timeouts without a draw %d\n", "",
+                watch.painted(), static_cast<long long>(draws),
+                cpu / static_cast<double>(draws) * 1e3, watch.looks());
+    std::fflush(stdout);
 }
 
 void stopReaction(ks::ui::Program& program) {
@@ -36,6 +166,7 @@ void stopReaction(ks::ui::Program& program) {
     view.run([&] { game.click(ks::id::Command50); });
     QElapsedTimer sinceClick;
     double worstMs = 0, sumMs = 0;
+    std::int64_t drawsBetween = 0;
     constexpr int kTries = 20;
     for (int i = 0; i < kTries; ++i) {
         QEventLoop settle;
@@ -43,8 +174,10 @@ void stopReaction(ks::ui::Program& program) {
         settle.exec();
         // The click arrives as an event while draws are running.
         QEventLoop done;
+        const auto drawsAtClick = ks::bench::drawsSoFar(game);
         sinceClick.start();
         QTimer::singleShot(0, [&] {
+            drawsBetween += ks::bench::drawsSoFar(game) - drawsAtClick;
             view.run([&] { game.click(ks::id::Command53); });
             const double ms = static_cast<double>(sinceClick.nsecsElapsed()) * 1e-6;
             worstMs = std::max(worstMs, ms);
@@ -55,8 +188,17 @@ void stopReaction(ks::ui::Program& program) {
         view.run([&] { game.click(ks::id::Command50); });
     }
     view.run([&] { game.click(ks::id::Command53); });
-    std::printf("%-34s mean %.3f ms  worst %.3f ms (%d clicks)\n", "Stop click to halt",
-                sumMs / kTries, worstMs, kTries);
+    std::printf(
+        "%-30s mean %.3f ms  worst %.3f ms  draws between click and halt %lld (%d clicks)\n",
+        "Stop click to halt", sumMs / kTries, worstMs, static_cast<long long>(drawsBetween),
+        kTries);
+}
+
+void printLoad() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five;
+    in >> one >> five;
+    std::printf("load average: %s (1 min) %s (5 min)\n", one.c_str(), five.c_str());
 }
 
 }  // namespace
@@ -69,12 +211,18 @@ int main(int argc, char** argv) {
     ks::Game& game = program.game();
     auto& view = program.view();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    printLoad();
     ks::bench::readyForAutomaticRun(program);
+    RunWatch watch(program);
 
-    hundredYears(program, "100 years, statistics hidden");
+    const double empty = emptyTimerSeconds();
+    std::printf("%-30s %5d ticks  wall %.3f s = %.3f x 5200 ms\n", "empty 1 ms timer", kTicks,
+                empty, empty / kNominalSeconds);
+    hundredYears(program, watch, empty, "100 years, statistics hidden");
     view.run([&] { game.click(ks::id::Command60); });
-    hundredYears(program, "100 years, statistics shown");
+    hundredYears(program, watch, empty, "100 years, statistics shown");
     view.run([&] { game.click(ks::id::Command61); });
     stopReaction(program);
+    printLoad();
     return 0;
 }

@@ -2,7 +2,22 @@
 
 #include "ui/common/application.h"
 
+namespace {
+
+// The game's windows stand at fixed places on the screen, which a Wayland compositor does not let
+// a program choose. Where an X server runs beside it (XWayland), take that path, unless the user
+// chose a platform.
+void preferX11UnderWayland() {
+    const bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const bool bothThere =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY");
+    if (!chosen && bothThere) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    preferX11UnderWayland();
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
     // The main window starts hidden; its start-up timer brings up the splash window.

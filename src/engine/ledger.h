@@ -34,8 +34,9 @@ class QuotaReader {
     std::array<bool, kPrizeClasses> known_{};
 };
 
-// Whether the next draw can be booked: every quota reads as a number and, even if every tip row
-// won a class, the class totals, their sum and the total stake stay within the Currency range.
+// Whether the next draw can be booked: every quota reads as a number and, even if each of the
+// rowsOnTicket tip rows won every class, the class totals, their sum and the total stake stay
+// within the Currency range.
 struct Bookable {
     bool ok = true;
     bool badStake = false;

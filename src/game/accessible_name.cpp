@@ -9,7 +9,10 @@ namespace ks {
 
 namespace {
 
-// The prize classes as they are spoken, lowest first.
+// The prize classes as they are spoken after "bei", and as they are named, lowest first.
+constexpr std::array<const char*, kPrizeClasses> kClassesAfterBei{
+    "3 Richtigen", "3 Richtigen mit Zusatzzahl", "4 Richtigen",
+    "5 Richtigen", "5 Richtigen mit Zusatzzahl", "6 Richtigen"};
 constexpr std::array<const char*, kPrizeClasses> kClassNames{
     "3 Richtige", "3 Richtige mit Zusatzzahl", "4 Richtige",
     "5 Richtige", "5 Richtige mit Zusatzzahl", "6 Richtige"};
@@ -20,9 +23,6 @@ struct SingleName {
 };
 
 constexpr std::array kSingleNames{
-    SingleName{id::Label22, "Wochen"},
-    SingleName{id::Label33, "Jahre"},
-    SingleName{id::Label23, "Einsatz pro Woche in DM"},
     SingleName{id::Text8, "Gewinn in dieser Ziehung in DM"},
     SingleName{id::Text22, "Gewinn oder Verlust in DM"},
     SingleName{id::Text24, "Gesamteinsatz in DM"},
@@ -30,9 +30,7 @@ constexpr std::array kSingleNames{
     SingleName{id::Text26, "Einsatz pro Spiel in DM"},
     SingleName{id::Option1, "Modus Manuell"},
     SingleName{id::Option2, "Modus Auto"},
-    SingleName{id::Frame1, "Einstellungen"},
     SingleName{id::Frame2, "Spielschein"},
-    SingleName{id::Frame3, "Ziehungsstatistik"},
     SingleName{id::MainWindow, "Kugelsturm"},
     SingleName{id::Form1, "Anleitung"},
     SingleName{id::Form8, "Kugelsturm"},
@@ -57,14 +55,12 @@ std::string accessibleName(Id c) {
     if (within(c, id::kKeys, id::kDrawBoxes)) return "Zahl " + std::to_string(v - id::kKeys + 1);
     if (within(c, id::kRowLabels, id::kRowLines))
         return "Reihe " + std::to_string(ticket::kRows - (v - id::kRowLabels));
-    if (within(c, id::kClassLabels, id::kStatBoxes))
-        return std::string("Anzahl ") + kClassNames[v - id::kClassLabels];
     if (within(c, id::kStatBoxes, id::kQuotaFields))
         return "Häufigkeit der Zahl " + std::to_string(v - id::kStatBoxes + 1);
     if (within(c, id::kQuotaFields, id::kChecks))
         return "Gewinn bei " + std::string(ledger::kQuotaLabels[v - id::kQuotaFields]) + " in DM";
     if (within(c, id::kChecks, id::kManualPages))
-        return std::string("Stop bei ") + kClassNames[v - id::kChecks];
+        return std::string("Stop bei ") + kClassesAfterBei[v - id::kChecks];
     if (within(c, id::kManualPages, id::kNotices))
         return "Seite " + std::to_string(v - id::kManualPages + 1);
     if (within(c, id::kNotices, id::kSingles))

@@ -150,7 +150,11 @@ bool Game::reachable(Id c) const {
     const bool onManual = c == id::ManualPrevious || c == id::ManualNext ||
                           (v >= id::kManualPages && v < id::kManualPages + 6);
     if (onManual) return control(id::Form1).visible;
-    return control(id::MainWindow).enabled;
+    if (!control(id::MainWindow).enabled) return false;
+    // The open statistics panel covers the whole window but the buttons that lie over it; a
+    // screen reader's action must not reach what the user cannot see.
+    const bool overStatistics = c == id::Command60 || c == id::Command61 || c == id::Command62;
+    return !control(id::Frame3).visible || overStatistics;
 }
 
 void Game::click(Id c) {

@@ -37,8 +37,9 @@ void Game::draw() {
 
     std::array<std::string_view, kPrizeClasses> quotaTexts;
     for (int c = 0; c < kPrizeClasses; ++c) quotaTexts[c] = text(id::quotaField(c));
+    // Only the rows on the ticket can win: one class each at most in one draw.
     const ledger::Bookable bookable =
-        ledger::checkBookable(quotaTexts, state_, ticket::kRows, quotaReader_);
+        ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_), quotaReader_);
     if (!bookable.ok) {
         failDraw(bookable.badStake ? std::string(ledger::kBadStake)
                                    : ledger::badQuotaMessage(bookable.badClass));

@@ -103,7 +103,7 @@ TEST_F(Ledger, QuotaThatCannotBeBookedRejectsTheDrawLikeAFailedCheck) {
     };
     for (const Case& c : {Case{0, "abc", "Ungültiger Gewinn bei Drei Richtigen !"},
                           Case{4, "1.5", "Ungültiger Gewinn bei Fünf Richtigen + Zusatzzahl !"},
-                          Case{5, "100000000000000", "Ungültiger Gewinn bei Sechs Richtigen !"},
+                          Case{5, "1000000000000000", "Ungültiger Gewinn bei Sechs Richtigen !"},
                           Case{2, std::string(5000, '9'), "Ungültiger Gewinn bei Vier Richtigen !"},
                           Case{1, "", "Ungültiger Gewinn bei Drei Richtigen + Zusatzzahl !"}}) {
         host.messages.clear();
@@ -121,6 +121,27 @@ TEST_F(Ledger, QuotaThatCannotBeBookedRejectsTheDrawLikeAFailedCheck) {
     drawNumbers({1, 2, 3, 30, 31, 32, 33});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(text(id::Text8), "-3,5");
+}
+
+// The range check counts the rows on the ticket: 10^14 for six correct fits one row's win but not
+// the wins of twelve rows in one draw.
+TEST_F(Ledger, HugeQuotaIsRefusedOnlyWhenTheRowsOnTheTicketCouldOverflow) {
+    game.editText(id::quotaField(5), "100000000000000");
+    fillRows(1);
+    drawNumbers(kMiss);
+    drawNumbers({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(text(id::Label22), "2");
+    EXPECT_EQ(text(id::Text8), "100000000000000");
+    EXPECT_EQ(text(id::Text25), "100000000000000");
+    EXPECT_EQ(text(id::Text22), "99999999999997,5");
+
+    fillRows(12);
+    host.messages.clear();
+    game.draw();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Gewinn bei Sechs Richtigen !"});
+    EXPECT_EQ(text(id::Label22), "2");
+    EXPECT_EQ(text(id::Text25), "100000000000000");
 }
 
 TEST_F(Ledger, StakeWhoseTotalWouldLeaveTheRangeRejectsTheDraw) {

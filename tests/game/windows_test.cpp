@@ -98,6 +98,27 @@ TEST_F(Windows, PanelsSwitchWithoutTouchingAValue) {
     EXPECT_EQ(text(id::quotaField(5)), "1800000,00\r\n");
 }
 
+TEST_F(Windows, TheOpenStatisticsPanelCoversEverythingButItsOwnButton) {
+    game.splashStart();
+    fillRows(1);
+    drawNumbers({40, 41, 42, 43, 44, 45, 46});
+    game.click(id::Command60);
+    // Clicks that reach covered controls (a screen reader's actions can) change nothing.
+    for (const Id covered :
+         {id::Command52, id::Command55, id::Command58, id::Command54, id::key(9), id::Option2}) {
+        game.click(covered);
+    }
+    EXPECT_EQ(text(id::Label22), "1");
+    EXPECT_EQ(text(id::cell(6)), " ");
+    EXPECT_TRUE(game.control(id::Option1).checked);
+    EXPECT_FALSE(visible(game, id::Frame1));
+    EXPECT_FALSE(visible(game, id::Form9));
+    game.click(id::Command61);
+    EXPECT_FALSE(visible(game, id::Frame3));
+    game.click(id::Command52);
+    EXPECT_EQ(text(id::Label22), "0");
+}
+
 TEST_F(Windows, OnlyEditableBoxesTakeTypedText) {
     game.editText(id::cell(0), "5");
     game.editText(id::Text22, "5");

@@ -4,6 +4,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/main/accessible_controls.h"
+#include "ui/windows/accessible_windows.h"
 
 // Widget tests need one application object and no display.
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ks::ui::installFontSubstitutes();
     ks::ui::installAccessibleControls();
+    ks::ui::installAccessibleWindows();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "ui/common/picture_paths.h"
 #include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
+#include "ui/windows/accessible_windows.h"
 #include "ui/windows/aux_windows.h"
 
 namespace ks::ui {
@@ -20,6 +21,7 @@ void prepareApplication(QApplication& app) {
     app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));
     installFontSubstitutes();
     installAccessibleControls();
+    installAccessibleWindows();
 }
 
 Program::Program()

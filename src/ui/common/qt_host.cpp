@@ -1,6 +1,8 @@
 #include "ui/common/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ks::ui {
@@ -9,10 +11,13 @@ QtHost::QtHost(std::function<void()> beforeMessage) : beforeMessage_(std::move(b
 
 void QtHost::showMessage(std::string_view text) {
     if (beforeMessage_) beforeMessage_();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kugelsturm"),
+    // No title of its own: the platform then shows the application's name.
+    QMessageBox box(QMessageBox::NoIcon, QString(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, parent_);
     box.setObjectName(QStringLiteral("Message"));
+    // Some styles put an icon on the standard buttons; the box shows text alone.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

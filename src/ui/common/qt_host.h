@@ -8,10 +8,10 @@
 
 namespace ks::ui {
 
-// Messages as modal message boxes (text alone, one OK button, no icon, the program's name as
-// title); ending the program through the application object.
+// Messages as modal message boxes: the text alone, one plain OK button, no icon and no title of
+// their own. Ending the program through the application object.
 class QtHost final : public Host {
-public:
+  public:
     // beforeMessage brings the screen up to date before the box appears.
     explicit QtHost(std::function<void()> beforeMessage = {});
     void setDialogParent(QWidget* parent) { parent_ = parent; }
@@ -19,7 +19,7 @@ public:
     void showMessage(std::string_view text) override;
     void exitProgram() override;
 
-private:
+  private:
     std::function<void()> beforeMessage_;
     QPointer<QWidget> parent_;
 };

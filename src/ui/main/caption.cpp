@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/common/accessible_text.h"
+
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
@@ -18,8 +20,10 @@ Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, 
 void Caption::showText(std::string_view utf8) {
     if (utf8 == shown_) return;
     shown_.assign(utf8);
+    const QString before = spokenText();
     text_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     update();
+    if (spokenText() != before) announceTextChange(*this, before, spokenText());
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {

@@ -26,6 +26,12 @@ class Caption : public QWidget {
     void setColumns(int step, int width);
 
     QString text() const { return text_; }
+    QString spokenText() const { return text_.trimmed(); }
+
+    // Whether a screen reader takes the caption as the label's name (true for captions that say
+    // what they are). Values beside a caption and units are read, not named by their text.
+    bool namedByText() const { return namedByText_; }
+    void setNamedByText(bool named) { namedByText_ = named; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +44,7 @@ class Caption : public QWidget {
     QColor back_;
     int columnStep_ = 0;
     int columnWidth_ = 0;
+    bool namedByText_ = true;
 };
 
 }  // namespace ks::ui

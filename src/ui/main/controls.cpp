@@ -1,8 +1,10 @@
 #include "ui/main/controls.h"
 
+#include "ui/common/accessible_text.h"
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
+#include "ui/main/panel.h"
 
 namespace ks::ui {
 
@@ -77,15 +79,14 @@ LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Li
 
 TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& box,
                     const layout::Font& font, Qt::Alignment alignment, bool editable) {
-    TextBox::OnEdit onEdit;
-    if (editable) {
-        onEdit = [&view, id](const std::string& text) {
-            view.run([&] { view.game().editText(id, text); });
-        };
-    }
-    auto* textBox = new TextBox(&parent, alignment, std::move(onEdit));
+    auto* textBox = new TextBox(&parent, alignment);
     textBox->setFont(layout::qfont(font));
     placed(textBox, id, layout::pixels(box));
+    if (editable) {
+        textBox->makeEditable([&view, id](const std::string& text) {
+            view.run([&] { view.game().editText(id, text); });
+        });
+    }
     const Game& game = view.game();
     view.bind(id, [textBox, &game, id](Prop p) {
         const ControlState& s = game.control(id);
@@ -167,9 +168,19 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget) {
 }
 
 QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back) {
-    auto* panel = new QWidget(&parent);
+    auto* panel = new Panel(&parent);
     setBackground(*panel, back);
     return placed(panel, id, layout::pixels(box));
+}
+
+void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions) {
+    QWidget& window = *scope.window();
+    for (const layout::CaptionOf& pair : captions) {
+        auto* caption = window.findChild<Caption*>(QString::fromLatin1(pair.caption));
+        auto* control = window.findChild<QWidget*>(nameOf(pair.control));
+        Q_ASSERT(caption && control);
+        relateLabel(*caption, *control);
+    }
 }
 
 void setBackground(QWidget& widget, ColorRole role) {

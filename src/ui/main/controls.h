@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <span>
 
 #include "game/control_id.h"
 #include "ui/main/caption.h"
-#include "ui/main/face_button.h"
+#include "ui/common/face_button.h"
 #include "ui/main/line_widget.h"
 #include "ui/main/place.h"
 #include "ui/main/text_box.h"
@@ -53,6 +54,9 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget);
 
 // A plain panel of the game in a background colour.
 QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back);
+
+// Ties each caption to the control it names (both found by name in the scope's window).
+void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions);
 
 // Paints the widget's own background in the colour of the role.
 void setBackground(QWidget& widget, ColorRole role);

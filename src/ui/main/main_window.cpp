@@ -1,9 +1,13 @@
 #include "ui/main/main_window.h"
 
-#include "ui/common/window_showing.h"
-
+#include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "engine/prize_class.h"
+#include "ui/common/window_showing.h"
 
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
@@ -29,14 +33,111 @@ MainWindow::MainWindow(GameView& view)
     addBalance();
     addPanels();
     addTimers();
+    orderTabChain();
     // The keyboard starts on "Ziehen" rather than in the first text box.
-    findChild<QWidget*>(nameOf(id::Command55))->setFocus();
+    control(id::Command55)->setFocus();
+    moveFocusWithPanels();
+    followEnabledAndShown();
+}
 
-    const Game& game = view.game();
-    view.bind(id::MainWindow, [this, &game](Prop p) {
+QWidget* MainWindow::control(Id id) const {
+    return findChild<QWidget*>(nameOf(id));
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    if (view_.game().control(id::Frame3).visible) {
+        control(id::Command61)->setFocus(reason);
+        return true;
+    }
+    const auto reachable = [this](const QWidget* w) {
+        return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    const auto at = std::find(tabChain_.begin(), tabChain_.end(), QApplication::focusWidget());
+    const auto count = static_cast<std::ptrdiff_t>(tabChain_.size());
+    std::ptrdiff_t index = at == tabChain_.end() ? (next ? -1 : count) : at - tabChain_.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = ((next ? index + 1 : index - 1) + count) % count;
+        QWidget* candidate = tabChain_[static_cast<std::size_t>(index)];
+        if (!reachable(candidate)) continue;
+        candidate->setFocus(reason);
+        return true;
+    }
+    return false;
+}
+
+// Tab follows the screen: the draw boxes along the top, then the left column from the keypad down
+// to the run buttons, the middle panel, the balance on the right. Hidden and disabled controls are
+// passed over. A text box is reached through its editor.
+void MainWindow::orderTabChain() {
+    std::vector<Id> chain;
+    for (int box = 1; box <= 7; ++box) chain.push_back(id::drawBox(box));
+    for (int n = 1; n <= 49; ++n) chain.push_back(id::key(n));
+    for (const Id c : {id::Command57, id::Command58, id::Command56, id::Command51, id::Command60,
+                       id::Command62, id::Command52, id::Command54, id::Option1, id::Option2})
+        chain.push_back(c);
+    for (int box = 1; box <= 6; ++box) chain.push_back(id::check(box));
+    for (const Id c : {id::Command50, id::Command55, id::Command53, id::Text26}) chain.push_back(c);
+    for (int cls = 0; cls < kPrizeClasses; ++cls) chain.push_back(id::quotaField(cls));
+    for (const Id c : {id::Command59, id::Text8}) chain.push_back(c);
+    for (const Id c : chain) {
+        QWidget* widget = control(c);
+        const auto* box = qobject_cast<TextBox*>(widget);
+        tabChain_.push_back(box && box->editor() ? box->editor() : widget);
+    }
+}
+
+// Opening a panel takes the keyboard into it, closing it brings the keyboard back to the button
+// that opened it. Each button's visibility changes last in its panel command, so the panel is
+// already in place then.
+void MainWindow::moveFocusWithPanels() {
+    struct Move {
+        Id trigger;
+        bool shown;
+        Id focus;
+    };
+    static constexpr Move kMoves[] = {
+        {id::Command59, true, id::Text26},      // settings opened
+        {id::Command59, false, id::Command58},  // settings closed
+        {id::Command61, true, id::Command61},   // statistics opened
+        {id::Command60, true, id::Command60},   // statistics closed
+    };
+    const Game& game = view_.game();
+    for (const Move& move : kMoves) {
+        view_.bind(move.trigger,
+                   [this, &game, move, was = game.control(move.trigger).visible](Prop p) mutable {
+                       if (p != Prop::Visible) return;
+                       const bool now = game.control(move.trigger).visible;
+                       if (now == was) return;
+                       was = now;
+                       if (now == move.shown) control(move.focus)->setFocus(Qt::OtherFocusReason);
+                   });
+    }
+}
+
+void MainWindow::followEnabledAndShown() {
+    const Game& game = view_.game();
+    view_.bind(id::MainWindow, [this, &game](Prop p) {
         const ControlState& s = game.control(id::MainWindow);
         if (p == Prop::Visible) showMaximised(*this, s.visible);
-        if (p == Prop::Enabled) setEnabled(s.enabled);
+        if (p != Prop::Enabled || s.enabled == isEnabled()) return;
+        // A disabled window loses its focus: keep where it was and give it back afterwards.
+        if (!s.enabled) focusWhileDisabled_ = focusWidget();
+        setEnabled(s.enabled);
+        if (s.enabled && focusWhileDisabled_) {
+            activateWindow();
+            focusWhileDisabled_->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    // Leaving the manual, the keyboard comes back to this window, where it was before.
+    view_.bind(id::Form1, [this, &game, was = false](Prop p) mutable {
+        if (p != Prop::Visible) return;
+        const bool shown = game.control(id::Form1).visible;
+        if (was && !shown && isVisible()) {
+            raise();
+            activateWindow();
+        }
+        was = shown;
     });
 }
 
@@ -49,7 +150,9 @@ void MainWindow::addDrawBoxes() {
             layout::pixels(layout::Box{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
         TextBox* box = addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
                                   Qt::AlignHCenter, true);
-        box->setAccessibleName(frame->title());  // "Erste Zahl" ... "Zusatzzahl"
+        // "Erste Zahl" ... "Zusatzzahl", for the box and its editor.
+        box->setAccessibleName(frame->title());
+        box->editor()->setAccessibleName(frame->title());
     }
 }
 
@@ -77,6 +180,9 @@ void MainWindow::addBalance() {
         addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
                    kAmountFont, Qt::AlignRight, amount.editable);
     }
+    relateCaptions(*this, kBalanceCaptions);
+    for (const char* unit : kUnitLabels)
+        findChild<Caption*>(QString::fromLatin1(unit))->setNamedByText(false);
 }
 
 void MainWindow::addPanels() {
@@ -101,27 +207,51 @@ void MainWindow::addPanels() {
         findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
+QTimer* MainWindow::addTimer(Id id) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(nameOf(id));
+    timer->setInterval(kTimerIntervalMs);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
 void MainWindow::addTimers() {
-    // Timer1 runs the automatic play, Timer2 fires once at start-up; "enabled" means running.
-    const auto addTimer = [this](Id id, void (Game::*tick)()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(nameOf(id));
-        timer->setInterval(kTimerIntervalMs);
-        timer->setTimerType(Qt::PreciseTimer);
-        GameView& view = view_;
-        connect(timer, &QTimer::timeout, this,
-                [&view, tick] { view.run([&] { (view.game().*tick)(); }); });
-        const Game& game = view.game();
-        view.bind(id, [timer, &game, id](Prop p) {
-            if (p != Prop::Enabled) return;
-            if (!game.control(id).enabled)
-                timer->stop();
-            else if (!timer->isActive())
-                timer->start();
-        });
-    };
-    addTimer(id::Timer1, &Game::tick);
-    addTimer(id::Timer2, &Game::startupTick);
+    // "Enabled" in the game means running.
+    const Game& game = view_.game();
+    // Timer1 runs the automatic play, one draw per millisecond slot of the run's timetable. It
+    // is restarted after every timeout with the wait the timetable asks for, so it ticks on the
+    // run's clock instead of one interval after the tick before. A draw only updates the
+    // widgets; the paint they ask for is a posted event, and Qt hands posted events (and input)
+    // out before it lets a timer that has just fired fire again, so every draw is on screen and
+    // every click handled before the next draw begins.
+    QTimer* run = addTimer(id::Timer1);
+    connect(run, &QTimer::timeout, this, [this, run] {
+        const auto wait = pace_.onTimeout([this] { view_.run([this] { view_.game().tick(); }); });
+        // A draw that ended the run has stopped the timer through the view.
+        if (run->isActive()) run->start(wait);
+    });
+    view_.bind(id::Timer1, [this, run, &game](Prop p) {
+        if (p != Prop::Enabled) return;
+        if (!game.control(id::Timer1).enabled) {
+            run->stop();
+            run->setInterval(kTimerIntervalMs);
+        } else if (!run->isActive()) {
+            pace_.start();
+            run->start(pace_.timerInterval());
+        }
+    });
+
+    // Timer2 fires once at start-up.
+    QTimer* startup = addTimer(id::Timer2);
+    connect(startup, &QTimer::timeout, this,
+            [this] { view_.run([this] { view_.game().startupTick(); }); });
+    view_.bind(id::Timer2, [startup, &game](Prop p) {
+        if (p != Prop::Enabled) return;
+        if (!game.control(id::Timer2).enabled)
+            startup->stop();
+        else if (!startup->isActive())
+            startup->start();
+    });
 }
 
 }  // namespace ks::ui

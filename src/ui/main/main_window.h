@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
+
+#include "game/control_id.h"
+#include "modes/run_pace.h"
+
+class QTimer;
 
 namespace ks::ui {
 
@@ -12,8 +19,18 @@ class GameView;
 // click and edit to it; what the controls say and whether they are shown or enabled is the game's.
 // Created hidden; the game decides when it is shown.
 class MainWindow final : public QWidget {
+    Q_OBJECT
+
   public:
     explicit MainWindow(GameView& view);
+
+    // The timetable of the automatic run, for those who watch how well it is kept.
+    const modes::RunPace& runPace() const { return pace_; }
+
+  protected:
+    // Tab and Shift+Tab walk the window's own chain; while the statistics panel lies over the
+    // window they stay on its "Alles klar".
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void addDrawBoxes();
@@ -21,8 +38,17 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
+    QTimer* addTimer(Id id);
+    void orderTabChain();
+    void moveFocusWithPanels();
+    void followEnabledAndShown();
+    QWidget* control(Id id) const;
 
     GameView& view_;
+    modes::SteadyClock runClock_;
+    modes::RunPace pace_{runClock_};
+    std::vector<QWidget*> tabChain_;        // children of the window, in screen order
+    QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };
 
 }  // namespace ks::ui

@@ -141,6 +141,16 @@ inline constexpr Label kBalanceLabels[] = {
     {"Label35", "DM", {11040, 8160, 495, 375}, kUnitFont},
 };
 
+// What the captions of the balance area name; the units beside the amounts name nothing.
+inline constexpr CaptionOf kBalanceCaptions[] = {
+    {"Label9", id::Label23},          {"Label31", id::Label33},      {"Label1", id::Label22},
+    {"Label2(0)", id::classLabel(0)}, {"Label3", id::classLabel(1)}, {"Label4", id::classLabel(2)},
+    {"Label5", id::classLabel(3)},    {"Label6", id::classLabel(4)}, {"Label7", id::classLabel(5)},
+    {"Label30", id::Text8},           {"Label17", id::Text25},       {"Label16", id::Text24},
+    {"Label8", id::Text22},
+};
+inline constexpr const char* kUnitLabels[] = {"Label19", "Label34", "Label36", "Label35"};
+
 // The values the game writes: small right-aligned labels and larger amount boxes.
 struct Value {
     Id id;

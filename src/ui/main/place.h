@@ -93,6 +93,12 @@ struct Button {
     ColorRole face;
 };
 
+// A caption that names a control beside or above it, for screen readers.
+struct CaptionOf {
+    const char* caption;  // object name of the caption
+    Id control;
+};
+
 // An option button or a check box.
 struct Choice {
     Id id;

@@ -16,6 +16,7 @@ void buildSettingsPanel(QWidget& panel, GameView& view) {
                    kFieldFont, Qt::AlignRight, true);
     }
     addButton(panel, view, kClose);
+    relateCaptions(panel, kCaptions);
 }
 
 }  // namespace ks::ui

@@ -24,6 +24,13 @@ inline constexpr Label kLabels[] = {
     {"Label15", "Sechs Richtigen", {1920, 5160, 1575, 255}, kFieldFont},
 };
 
+// The title names the panel; the labels beside the fields name them.
+inline constexpr CaptionOf kCaptions[] = {
+    {"Label37", id::Frame1},        {"Label18", id::Text26},        {"Label10", id::quotaField(0)},
+    {"Label11", id::quotaField(1)}, {"Label12", id::quotaField(2)}, {"Label13", id::quotaField(3)},
+    {"Label14", id::quotaField(4)}, {"Label15", id::quotaField(5)},
+};
+
 // The stake per game and the six quotas: editable, right-aligned.
 struct Field {
     Id id;

@@ -27,6 +27,7 @@ void buildStatisticsPanel(QWidget& panel, GameView& view) {
     }
     for (int n = 1; n <= 49; ++n)
         addTextBox(panel, view, id::statBox(n), kBoxes.at(n - 1), kBoxFont, Qt::AlignHCenter, true);
+    relateCaptions(panel, kCaptions);
 }
 
 }  // namespace ks::ui

@@ -19,6 +19,9 @@ inline constexpr Label kLabels[] = {
      Qt::AlignHCenter},
 };
 
+// The title names the panel.
+inline constexpr CaptionOf kCaptions[] = {{"Label20", id::Frame3}};
+
 // The box of number n is box n - 1 of the grid.
 inline constexpr Grid kBoxes{960, 1440, 975, 495, 1440, 840, 7};
 inline constexpr Font kBoxFont{18};

@@ -1,11 +1,12 @@
 #include "ui/main/text_box.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTextOption>
+
+#include "ui/common/accessible_text.h"
+#include "ui/main/box_editor.h"
 
 namespace ks::ui {
 
@@ -26,6 +27,13 @@ std::string gameForm(QString text) {
     return text.toStdString();
 }
 
+// The text from its first filled line on: a box one line high shows its value even when the
+// user put line breaks before it.
+QString fromValueLine(const QString& text) {
+    const int skip = firstFilledLine(text);
+    return skip == 0 ? text : text.section(QLatin1Char('\n'), skip);
+}
+
 // The classic sunken border, two pixels deep, drawn with plain fills: the general line drawing of
 // qDrawWinPanel() costs more than all the rest of a box.
 void drawSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette) {
@@ -40,24 +48,51 @@ void drawSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette
          palette.color(QPalette::Midlight));
 }
 
+// An idle editor stays in the tab chain (only shown widgets are reached by Tab) but covers
+// nothing of the painted box.
+const QRect kIdleEditor(0, 0, 0, 0);
+
 }  // namespace
 
-TextBox::TextBox(QWidget* parent, Qt::Alignment alignment, OnEdit onEdit)
-    : QWidget(parent), onEdit_(std::move(onEdit)), alignment_(alignment) {
+TextBox::TextBox(QWidget* parent, Qt::Alignment alignment)
+    : QWidget(parent), alignment_(alignment) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (onEdit_) {
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::IBeamCursor);
-    }
+}
+
+void TextBox::makeEditable(OnEdit onEdit) {
+    onEdit_ = std::move(onEdit);
+    editor_ = new BoxEditor(this, alignment_);
+    editor_->setGeometry(kIdleEditor);
+    editor_->setAccessibleName(accessibleName());
+    QPalette palette = editor_->palette();
+    palette.setColor(QPalette::Base, back_);
+    palette.setColor(QPalette::Text, fore_);
+    editor_->setPalette(palette);
+    editor_->installEventFilter(this);
+    connect(editor_, &QPlainTextEdit::textChanged, this, &TextBox::userEdited);
+    // Focus given to the box goes to its editor, which is the one stop of the tab chain; the box
+    // takes no focus of its own, so the focus a screen reader hears is the one the keys reach.
+    setFocusProxy(editor_);
+    setCursor(Qt::IBeamCursor);
+}
+
+QWidget* TextBox::editor() const {
+    return editor_;
+}
+
+void TextBox::setShownText(const QString& text) {
+    const QString before = spokenText();
+    text_ = text;
+    layoutStale_ = true;
+    update();
+    if (spokenText() != before) announceTextChange(*this, before, spokenText());
 }
 
 void TextBox::showText(std::string_view gameText) {
     if (gameText == shown_) return;
     shown_.assign(gameText);
-    text_ = shownForm(gameText);
-    layoutStale_ = true;
+    setShownText(shownForm(gameText));
     if (editing()) fillEditor();
-    update();
 }
 
 void TextBox::setColours(const QColor& fore, const QColor& back) {
@@ -74,7 +109,7 @@ void TextBox::setColours(const QColor& fore, const QColor& back) {
 }
 
 bool TextBox::editing() const {
-    return editor_ && editor_->isVisible();
+    return editor_ && editor_->hasFocus();
 }
 
 void TextBox::paintEvent(QPaintEvent*) {
@@ -95,6 +130,7 @@ void TextBox::changeEvent(QEvent* event) {
 
 void TextBox::resizeEvent(QResizeEvent* event) {
     layoutStale_ = true;
+    if (editing()) editor_->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 
@@ -108,72 +144,39 @@ void TextBox::layOutText() {
     laidOut_.setTextFormat(Qt::PlainText);
     laidOut_.setTextOption(option);
     laidOut_.setTextWidth(textRect().width());
-    laidOut_.setText(text_);
+    laidOut_.setText(fromValueLine(text_));
     laidOut_.prepare(QTransform(), font());
     layoutStale_ = false;
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (!onEdit_) return QWidget::mousePressEvent(event);
-    openEditor();
+    if (!editor_) return QWidget::mousePressEvent(event);
+    editor_->setFocus(Qt::MouseFocusReason);
     const QPoint at = editor_->viewport()->mapFrom(this, event->position().toPoint());
     editor_->setTextCursor(editor_->cursorForPosition(at));
 }
 
-void TextBox::focusInEvent(QFocusEvent* event) {
-    // Shift+Tab out of the editor lands on the box itself first: pass it on.
-    if (leftBackwards_) {
-        leftBackwards_ = false;
-        focusPreviousChild();
-        return;
-    }
-    if (onEdit_) openEditor();
-    QWidget::focusInEvent(event);
-}
-
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A context menu or another window takes the focus only for a while.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            leftBackwards_ = QApplication::focusWidget() == this;
-            closeEditor();
+    if (watched == editor_) {
+        if (event->type() == QEvent::FocusIn) {
+            openEditor();
+        } else if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // A context menu or another window takes the focus only for a while.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                closeEditor();
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TextBox::openEditor() {
-    if (!editor_) {
-        editor_ = new QPlainTextEdit(this);
-        editor_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        editor_->setTabChangesFocus(true);
-        editor_->document()->setDocumentMargin(kMargin);
-        QTextOption option = editor_->document()->defaultTextOption();
-        option.setAlignment(alignment_);
-        editor_->document()->setDefaultTextOption(option);
-        QPalette palette = editor_->palette();
-        palette.setColor(QPalette::Base, back_);
-        palette.setColor(QPalette::Text, fore_);
-        editor_->setPalette(palette);
-        editor_->setAccessibleName(accessibleName());
-        // Made late, the editor would come last in the tab chain; Tab leaves it for the control
-        // after the box.
-        setTabOrder(this, editor_);
-        editor_->installEventFilter(this);
-        connect(editor_, &QPlainTextEdit::textChanged, this, &TextBox::userEdited);
-    }
-    if (editing()) return;
-    editor_->setGeometry(rect());
     fillEditor();
-    editor_->show();
-    editor_->setFocus(Qt::OtherFocusReason);
+    editor_->setGeometry(rect());
 }
 
 void TextBox::closeEditor() {
-    if (editor_) editor_->hide();
+    editor_->setGeometry(kIdleEditor);
     update();
 }
 
@@ -186,7 +189,7 @@ void TextBox::fillEditor() {
 
 void TextBox::userEdited() {
     if (filling_) return;
-    text_ = editor_->toPlainText();
+    setShownText(editor_->toPlainText());
     shown_ = gameForm(text_);
     const std::string edited = shown_;  // the game's answer may rewrite shown_ meanwhile
     onEdit_(edited);

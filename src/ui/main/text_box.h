@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
-class QPlainTextEdit;
-
 namespace ks::ui {
 
+class BoxEditor;
+
 // A sunken text box. It paints its text itself, because the draw rewrites many boxes hundreds of
-// times a second; only while the user edits it does a real editor lie over it. Texts use "\r\n"
-// between lines, as the game keeps them, and show them as plain line breaks.
+// times a second; an editable box holds an editor that takes the keyboard and lies over the box
+// only while it has the focus. Texts use "\r\n" between lines, as the game keeps them, and show
+// them as plain line breaks.
 class TextBox final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -23,21 +24,26 @@ class TextBox final : public QWidget {
     // Receives the whole text after every edit of the user, lines joined by "\r\n".
     using OnEdit = std::function<void(const std::string&)>;
 
-    // Without onEdit the box is read-only.
-    TextBox(QWidget* parent, Qt::Alignment alignment, OnEdit onEdit = {});
+    TextBox(QWidget* parent, Qt::Alignment alignment);
+
+    // Makes the box editable: Tab and clicks reach its editor, which speaks with the box's
+    // accessible name, so name the box first.
+    void makeEditable(OnEdit onEdit);
 
     // Both take effect only when they change what is shown.
     void showText(std::string_view gameText);
     void setColours(const QColor& fore, const QColor& back);
 
     QString text() const { return text_; }
-    QColor back() const { return back_; }
+    // What the box reads as to a screen reader: its text without the line breaks around it.
+    QString spokenText() const { return text_.trimmed(); }
     bool editing() const;
+    // The editor of an editable box, null for a read-only one.
+    QWidget* editor() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +53,7 @@ class TextBox final : public QWidget {
     void closeEditor();
     void fillEditor();
     void userEdited();
+    void setShownText(const QString& text);
     QRect textRect() const;
     void layOutText();
 
@@ -58,9 +65,8 @@ class TextBox final : public QWidget {
     bool layoutStale_ = true;
     QColor fore_;
     QColor back_;
-    QPlainTextEdit* editor_ = nullptr;  // made on the first edit, then kept
+    BoxEditor* editor_ = nullptr;
     bool filling_ = false;
-    bool leftBackwards_ = false;
 };
 
 }  // namespace ks::ui

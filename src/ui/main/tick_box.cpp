@@ -4,8 +4,8 @@
 
 #include <QStyle>
 #include <QStyleOptionButton>
-#include "ui/main/caption_painting.h"
-#include "ui/main/enter_key.h"
+#include "ui/common/caption_painting.h"
+#include "ui/common/enter_key.h"
 
 namespace ks::ui {
 

@@ -13,6 +13,7 @@ constexpr int kTitlePadding = 2;
 TitledFrame::TitledFrame(QWidget* parent, const QString& title, const QColor& back)
     : QWidget(parent), title_(title), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(title_);  // the painted title is the group's name
 }
 
 void TitledFrame::paintEvent(QPaintEvent*) {

@@ -8,6 +8,8 @@ namespace ks::ui {
 
 // A group frame: a coloured box with an etched border and a title set into its top edge.
 class TitledFrame final : public QWidget {
+    Q_OBJECT
+
   public:
     TitledFrame(QWidget* parent, const QString& title, const QColor& back);
 

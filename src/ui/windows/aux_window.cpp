@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
 #include <QScreen>
 
+#include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 
@@ -39,22 +39,20 @@ void showInFront(QWidget& window, bool visible) {
 }
 
 void placeOnScreen(QWidget& window, TwipsBox place) {
-    const QRect r = pixels(place);
-    window.setFixedSize(r.size());
-    window.move(window.screen()->geometry().topLeft() + r.topLeft());
+    // For a window, move() places the outer frame, title bar included.
+    window.move(window.screen()->geometry().topLeft() + pixels(place).topLeft());
 }
 
-QPushButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
-                        std::function<void()> onClick) {
-    auto* button = new QPushButton(text, &parent);
+FaceButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
+                       std::function<void()> onClick) {
+    auto* button = new FaceButton(&parent, text, color(ColorRole::Cyan));
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(pixels(place));
     button->setFont(designFont(kSansFace, 9.75, {.bold = true}));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, color(ColorRole::Cyan));
     palette.setColor(QPalette::ButtonText, color(ColorRole::ButtonText));
     button->setPalette(palette);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    QObject::connect(button, &FaceButton::clicked, button, std::move(onClick));
     return button;
 }
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <string_view>
 
 #include "game/color_role.h"
 #include "game/control_id.h"
@@ -15,9 +14,10 @@
 class QCloseEvent;
 class QFont;
 class QLabel;
-class QPushButton;
 
 namespace ks::ui {
+
+class FaceButton;
 
 // A place in twips from the top-left corner of the window or of the box that holds it.
 struct TwipsBox {
@@ -28,10 +28,12 @@ inline QRect pixels(TwipsBox box) {
     return twipsRect(box.left, box.top, box.width, box.height);
 }
 
-// Base of the splash, quit, manual and notice windows: a top-level window of its own (no parent,
-// so that disabling the main window leaves it alone) that refuses the window manager's close
+// Base of the splash, manual and notice windows: a top-level window of its own (no parent, so
+// that disabling the main window leaves it alone) that refuses the window manager's close
 // request, because the program's own buttons are the only way out.
 class AuxWindow : public QWidget {
+    Q_OBJECT
+
   public:
     AuxWindow(Id window, Qt::WindowFlags flags);
 
@@ -39,23 +41,20 @@ class AuxWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 };
 
-// Window flags shared by the small caption-only windows (quit question, notices): a title bar
-// without any button and no taskbar entry.
-inline constexpr Qt::WindowFlags kCaptionOnly =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
-
 // Fills the widget's own background with the colour of the role.
 void fillBackground(QWidget& widget, ColorRole role);
 
 // Shows the window in front of the others, or hides it.
 void showInFront(QWidget& window, bool visible);
 
-// Puts a fixed-size window at its place, in twips from the top-left corner of its screen.
+// Puts the window's top-left corner, its frame included, at the place's left and top, in twips
+// from the top-left corner of its screen.
 void placeOnScreen(QWidget& window, TwipsBox place);
 
-// The command buttons of these windows all look alike: cyan face, 9.75 pt bold.
-QPushButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
-                        std::function<void()> onClick);
+// The command buttons of these windows all look alike: the program's classic raised button with a
+// cyan face, 9.75 pt bold.
+FaceButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
+                       std::function<void()> onClick);
 
 // A label sharing its parent's background.
 QLabel* plainLabel(QWidget& parent, const QString& text, const QFont& font, TwipsBox place,

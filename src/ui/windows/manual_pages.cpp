@@ -53,17 +53,18 @@ Page general() {
                           "Minuten herauszufinden, wie Ihre Gewinnchancen im Lotto in den "
                           "kommenden Monaten, Jahren oder Jahrzehnten aussehen."),
             paragraph(2760, 10335, 1215,
-                      "Für einen Lottospieler ist der Sinn sofort klar: Sie füllen wie gewohnt "
+                      "Wenn Sie Lotto spielen, sehen Sie den Sinn sofort: Sie füllen wie gewohnt "
                       "einen Lottoschein aus (Samstagslotto, Normalschein), mit bis zu 12 "
                       "Tippreihen pro Ziehung wie im echten Lotto. Dann führen Sie eine Ziehung "
                       "durch und sehen auf einen Blick, ob Ihre Zahlen erfolgreich waren. Neue "
                       "Ziehungen können Sie innerhalb von Sekunden immer wieder durchführen und "
                       "dabei beobachten, wie sich Ihre Gewinnstatistik entwickelt: Lotto im "
                       "Zeitraffer !"),
-            boldParagraph(4320, 10695, 495,
-                          "Wer länger mit dem Programm spielt, wird bestimmte Gesetzmäßigkeiten "
-                          "des Lottos entdecken, die sehr interessant sind. Diese herauszufinden, "
-                          "bleibt Ihnen selbst überlassen."),
+            boldParagraph(
+                4320, 10695, 495,
+                "Wenn Sie länger mit dem Programm spielen, werden Sie bestimmte "
+                "Gesetzmäßigkeiten des Lottos entdecken, die sehr interessant sind. Diese "
+                "herauszufinden, bleibt Ihnen selbst überlassen."),
             paragraph(5160, 10575, 975,
                       "Die vom Computer ermittelten \"Lottozahlen\" sind genauso zufällig wie "
                       "bei einer echten Ziehung. Sie werden in keiner Weise manipuliert und "
@@ -84,15 +85,16 @@ Page keypad() {
             explanation(960, kOneLine, "Diese Anleitung."),
             term(1320, "Einstellungen:"),
             explanation(1320, 6975, 975,
-                        "Es öffnet sich ein Fenster, in dem Sie den voreingestellten Einsatz "
-                        "für ein Spiel und die Gewinnquoten nach Belieben verändern können. "
+                        "Im Hauptfenster erscheinen an Stelle des Spielscheins die Einstellungen, "
+                        "in denen Sie den voreingestellten Einsatz für ein Spiel und die "
+                        "Gewinnquoten nach Belieben verändern können. "
                         "Voreingestellt sind die durchschnittlichen Gewinnquoten aller "
                         "Ziehungen des Jahres 1997."),
             term(2400, "Letzte Zahl löschen:"),
             explanation(2400, 735,
-                        "Mit dieser Taste machen Sie Eingabefehler rückgängig: Steht eine Zahl "
-                        "doppelt in einer Tippreihe, können Sie sie hiermit löschen. Erneutes "
-                        "Drücken löscht die nächste Zahl usw."),
+                        "Mit dieser Taste machen Sie Eingabefehler rückgängig: Sie löscht die "
+                        "zuletzt eingegebene Zahl, etwa eine, die doppelt in einer Tippreihe "
+                        "steht. Erneutes Drücken löscht die davor eingegebene Zahl usw."),
             term(3240, "Alle Zahlen löschen:"),
             explanation(3240, kOneLine,
                         "Bewirkt, daß alle Zahlen, die Sie bisher eingegeben haben, gelöscht "
@@ -126,9 +128,9 @@ Page preparation() {
         {
             paragraph(600, 10695, 495,
                       "Machen Sie sich zuerst mit der Oberfläche vertraut. Außer den "
-                      "Einstellungen und der Ziehungsstatistik findet die gesamte Ein- und "
-                      "Ausgabe in diesem einen Fenster statt, und die meisten Funktionen erklären "
-                      "sich von selbst."),
+                      "Einstellungen und der Ziehungsstatistik, die Sie eigens aufrufen, sehen "
+                      "Sie alle Ein- und Ausgaben im Hauptfenster, und die meisten Funktionen "
+                      "erklären sich von selbst."),
             paragraph(1320, 8175, 495,
                       "Auf der linken Seite befindet sich eine Tastatur, die etwas an einen "
                       "Taschenrechner erinnert. Hiermit steuern Sie das gesamte Programm."),
@@ -170,8 +172,9 @@ Page manualMode() {
             paragraph(2040, 10575, 735,
                       "Die gezogenen Zahlen werden mit den eingegebenen verglichen. "
                       "Übereinstimmende Zahlen in den Tippfeldern färben sich gelb, die "
-                      "Zusatzzahl lila. Drei oder mehr Treffer in einem Tippfeld ergeben einen "
-                      "\"Gewinn\", der auf der rechten Seite angezeigt und gleichzeitig in die "
+                      "Zusatzzahl lila. Drei oder mehr richtige Lottozahlen (ohne die Zusatzzahl) "
+                      "in einem Tippfeld ergeben einen \"Gewinn\", der auf der rechten Seite "
+                      "angezeigt und gleichzeitig in die "
                       "Statistik übernommen wird."),
             paragraph(3000, 10575, 255,
                       "( Das kleine Meldungsfenster, das einen Gewinn kommentiert, verschwindet "
@@ -207,11 +210,12 @@ Page automaticMode() {
                       "\"Stop\" sind freigegeben, ebenso die Kontrollfelder, mit denen Sie "
                       "festlegen, ob und bei welchem Ergebnis das Spiel anhalten soll."),
             paragraph(2520, 10215, 1215,
-                      "Mit \"Start\" werden ohne \"Ziehen\" Ziehungen in schneller Folge "
-                      "durchgeführt. Das Programm läuft, bis Sie \"Stop\" drücken oder eine "
-                      "Bedingung der Kontrollfelder erfüllt ist. Andernfalls spielt es maximal "
-                      "100 Jahre durch (ca. 30 Minuten, je nach Computer) und geht dann in den "
-                      "Haltemodus. Kaum jemand spielt wohl länger als 100 Jahre ohne Pause Lotto, "
+                      "Nach einem Klick auf \"Start\" führt das Programm eine Ziehung nach der "
+                      "anderen selbst durch, ohne daß Sie \"Ziehen\" drücken müssen. Es läuft, "
+                      "bis Sie \"Stop\" drücken oder eine Bedingung der Kontrollfelder erfüllt "
+                      "ist. Andernfalls spielt es höchstens 100 Jahre durch (das dauert nur "
+                      "wenige Sekunden) und hält dann an. Kaum jemand spielt wohl länger als 100 "
+                      "Jahre ohne Pause Lotto, "
                       "jedenfalls nicht freiwillig."),
             paragraph(3960, 10575, 1095,
                       "Ein Beispiel: Alle Zahlen sind eingegeben, der automatische Spielmodus ist "
@@ -235,9 +239,9 @@ Page about() {
         "Über Kugelsturm:",
         {
             bigLine(1680, "Kugelsturm"),
-            bigLine(2520, "Version 1.0"),
-            bigLine(3480, "Lotto 6 aus 49"),
-            bigLine(4440, "im Zeitraffer"),
+            bigLine(2520, versionLine()),
+            bigLine(3480, "Samstagslotto im Zeitraffer"),
+            bigLine(4440, kMaker),
         },
     };
 }
@@ -249,6 +253,16 @@ const std::array<Page, kPageCount>& pages() {
         general(), keypad(), preparation(), manualMode(), automaticMode(), about(),
     };
     return all;
+}
+
+const std::string& versionLine() {
+    // "1.0.0" is written "Version 1.0": major and minor number.
+    static const std::string line = [] {
+        const std::string_view full = KUGELSTURM_VERSION;
+        const auto minorEnd = full.find('.', full.find('.') + 1);
+        return "Version " + std::string(full.substr(0, minorEnd));
+    }();
+    return line;
 }
 
 std::string pageLabel(int page) {

@@ -44,8 +44,15 @@ const std::array<Page, kPageCount>& pages();
 // "Seite 1 / 6" .. "Seite 6 / 6".
 std::string pageLabel(int page);
 
-// The two labels beside the title picture, 12 pt centred, each in a 1575 x 375 box.
-inline constexpr std::string_view kProgramLine = "Kugelsturm V1";
+// The program's maker, named on the splash window and on the last page.
+inline constexpr std::string_view kMaker = "Projekt Kugelsturm";
+// "Version 1.0": the one way the program's version is written.
+const std::string& versionLine();
+
+// The two labels beside the title picture, 12 pt centred, each in a 1575 x 375 box: the maker,
+// shortened to what the box holds at 12 pt (the title picture beside it spells the name out),
+// and the year.
+inline constexpr std::string_view kMakerShort = "Projekt KS";
 inline constexpr std::string_view kYear = "1998";
 inline constexpr double kTopLinePoints = 12.0;
 inline constexpr int kTopLineWidth = 1575;

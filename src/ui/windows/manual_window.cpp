@@ -2,10 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 
 #include "game/accessible_name.h"
 
+#include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The fixed parts of the window, in twips from its top-left corner.
 constexpr struct {
-    TwipsBox programLine{1560, 480, manual::kTopLineWidth, manual::kTopLineHeight};
+    TwipsBox maker{1560, 480, manual::kTopLineWidth, manual::kTopLineHeight};
     TwipsBox picture7{3720, 240, 4575, 855};
     TwipsBox year{8880, 480, manual::kTopLineWidth, manual::kTopLineHeight};
     TwipsBox page{360, 1200, manual::kPageBox.width, manual::kPageBox.height};
@@ -70,7 +70,8 @@ ManualWindow::ManualWindow(GameView& view)
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);
-    plainLabel(*this, qstr(manual::kProgramLine), topLine, kPlace.programLine, kCentred, false);
+    plainLabel(*this, qstr(manual::kMakerShort), topLine, kPlace.maker, kCentred, false)
+        ->setAccessibleName(qstr(manual::kMaker));
     auto* title = new SvgPicture(pictures::kManualTitle, this);
     title->setObjectName(QStringLiteral("Picture7"));
     title->setGeometry(pixels(kPlace.picture7));
@@ -84,12 +85,12 @@ ManualWindow::ManualWindow(GameView& view)
         });
     }
 
-    QPushButton* previous =
+    FaceButton* previous =
         cyanButton(*this, "Command2", QStringLiteral("<< Vorherige Seite"), kPlace.command2,
                    [&view, &game] { view.run([&game] { game.manualPrevious(); }); });
     cyanButton(*this, "Command1", QStringLiteral("Alles klar"), kPlace.command1,
                [&view, &game] { view.run([&game] { game.manualClose(); }); });
-    QPushButton* next =
+    FaceButton* next =
         cyanButton(*this, "Command3", QStringLiteral("Nächste Seite >>"), kPlace.command3,
                    [&view, &game] { view.run([&game] { game.manualNext(); }); });
     for (const auto& [button, control] :

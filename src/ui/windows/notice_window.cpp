@@ -1,11 +1,13 @@
 #include "ui/windows/notice_window.h"
 
+#include <QAccessible>
+#include <QShowEvent>
 #include <array>
-#include <string>
 
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace ks::ui {
 
@@ -26,27 +28,46 @@ constexpr std::array<Notice, 6> kNotices{{
     {"Sechs Richtige !!!", {120, 480, 2595, 2790}},
 }};
 
-// All six stand at the same place on the screen, over the upper balance area.
+// All six stand at the same place on the screen, over the upper balance area and ending above
+// its heading "Gewinn in dieser Ziehung:". That size includes frame and caption bar; the inside
+// is what remains. Every picture fits; the tall one of four correct keeps its lower end plain.
 constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
-    : AuxWindow(id::notice(prizeClass), kCaptionOnly | Qt::WindowDoesNotAcceptFocus) {
+    : AuxWindow(id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
-    setWindowTitle(QString::fromUtf8(notice.caption));
+    const QString caption = QString::fromUtf8(notice.caption);
+    setWindowTitle(caption);
+    // The caption may be cut in a narrow title bar; a screen reader gets it whole, and the win.
+    setAccessibleDescription(accessibleName());
+    setAccessibleName(caption);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    placeOnScreen(*this, kWindow);
 
     auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
     picture->setObjectName(QStringLiteral("Picture2"));
     picture->setGeometry(pixels(notice.picture2));
+
+    frameInside(*this, pixels(kWindow).size().shrunkBy(kDialogFrame));
+    placeOnScreen(*this, kWindow);
 
     const Id self = id::notice(prizeClass);
     const Game& game = view.game();
     view.bind(self, [this, self, &game](Prop p) {
         if (p == Prop::Visible) showInFront(*this, game.control(self).visible);
     });
+}
+
+void NoticeWindow::paintEvent(QPaintEvent*) {
+    paintDialogFrame(*this);
+}
+
+void NoticeWindow::showEvent(QShowEvent* event) {
+    AuxWindow::showEvent(event);
+    if (event->spontaneous()) return;  // mapped again by the window manager: nothing new
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace ks::ui

@@ -1,13 +1,16 @@
 #include "ui/windows/quit_window.h"
 
-#include <QLineEdit>
-#include <QPalette>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
 
+#include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
-#include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
+#include "ui/windows/aux_window.h"
+#include "ui/windows/dialog_frame.h"
 
 namespace ks::ui {
 
@@ -23,42 +26,83 @@ constexpr struct {
     TwipsBox command2{2400, 2400, 2175, 495};
 } kPlace;
 
-// One half of the question: a borderless read-only line in the window's own colours.
+// The buttons end 120 twips above the window's height, as they start 120 twips from its left and
+// right edges: the whole size is what the contents need, so it is the inside, and the frame with
+// its caption bar comes round it.
+const QSize kInside = pixels(kPlace.window).size();
+
+// One half of the question: a line of text in the window's own colours.
 void questionLine(QWidget& parent, const char* name, const QString& text, TwipsBox place) {
-    auto* line = new QLineEdit(text, &parent);
+    QLabel* line = plainLabel(parent, text, designFont(kSansFace, 12, {.bold = true}), place,
+                              Qt::AlignCenter, false);
     line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(pixels(place));
-    line->setFont(designFont(kSansFace, 12, {.bold = true}));
-    line->setFrame(false);
-    line->setReadOnly(true);
-    line->setAlignment(Qt::AlignCenter);
-    line->setFocusPolicy(Qt::NoFocus);  // the buttons are what answers
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Base, color(ColorRole::WindowBackground));
-    palette.setColor(QPalette::Text, color(ColorRole::WindowText));
-    line->setPalette(palette);
 }
 
 }  // namespace
 
-QuitWindow::QuitWindow(GameView& view) : AuxWindow(id::Form9, kCaptionOnly) {
+QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), view_(view) {
     Game& game = view.game();
+    nameAfter(*this, id::Form9);
+    fillBackground(*this, ColorRole::WindowBackground);
     setWindowTitle(QStringLiteral("Beenden"));
-    placeOnScreen(*this, kPlace.window);
+    setAccessibleDescription(QStringLiteral("Wollen Sie wirklich beenden ?"));
 
     questionLine(*this, "Text1", QStringLiteral("Wollen Sie"), kPlace.text1);
     auto* picture = new SvgPicture(pictures::kQuitPicture, this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(pixels(kPlace.picture1));
-    // The stored text ends in a line break; a single-line box shows only the line.
+    // The stored text ends in a line break; the line shows only the words.
     questionLine(*this, "Text2", QStringLiteral("wirklich beenden ?"), kPlace.text2);
     cyanButton(*this, "Command1", QStringLiteral("Ja"), kPlace.command1,
                [&view, &game] { view.run([&game] { game.quitYes(); }); });
-    cyanButton(*this, "Command2", QStringLiteral("Nein"), kPlace.command2,
-               [&view, &game] { view.run([&game] { game.quitNo(); }); });
+    no_ = cyanButton(*this, "Command2", QStringLiteral("Nein"), kPlace.command2,
+                     [&view, &game] { view.run([&game] { game.quitNo(); }); });
+
+    frameInside(*this, kInside);
+    placeOnScreen(*this, kPlace.window);
 
     view.bind(id::Form9, [this, &game](Prop p) {
-        if (p == Prop::Visible) showInFront(*this, game.control(id::Form9).visible);
+        if (p == Prop::Visible) follow(game.control(id::Form9).visible);
+    });
+}
+
+void QuitWindow::follow(bool visible) {
+    // The safe answer takes the focus every time the question opens.
+    if (visible && !isVisible()) no_->setFocus(Qt::OtherFocusReason);
+    showInFront(*this, visible);
+    if (visible) activateWindow();
+}
+
+void QuitWindow::paintEvent(QPaintEvent*) {
+    paintDialogFrame(*this);
+}
+
+void QuitWindow::reject() {
+    no_->click();
+}
+
+void QuitWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void QuitWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) comeBackIfShown();  // hidden by the window manager, not the game
+}
+
+void QuitWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) comeBackIfShown();
+    if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
+}
+
+void QuitWindow::comeBackIfShown() {
+    // Once the window manager has finished with the window, not from inside its own event.
+    QTimer::singleShot(0, this, [this] {
+        if (!view_.game().control(id::Form9).visible) return;
+        showNormal();
+        raise();
+        activateWindow();
     });
 }
 

@@ -1,15 +1,36 @@
 #pragma once
 
-#include "ui/windows/aux_window.h"
+#include <QDialog>
 
 namespace ks::ui {
 
+class FaceButton;
 class GameView;
 
-// Form9: the question behind the main window's "Beenden", the only way to end the program.
-class QuitWindow final : public AuxWindow {
+// Form9: the question behind the main window's "Beenden", the only way to end the program. A
+// dialog, though not a modal one: the game disables the main window while it is open. Escape
+// answers "Nein". It cannot be closed, and if a window manager minimises or hides it while the
+// game still shows it, it comes back, since the disabled main window would be useless without it.
+class QuitWindow final : public QDialog {
+    Q_OBJECT
+
   public:
     explicit QuitWindow(GameView& view);
+
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void follow(bool visible);
+    void comeBackIfShown();
+
+    GameView& view_;
+    FaceButton* no_ = nullptr;
 };
 
 }  // namespace ks::ui

@@ -25,8 +25,8 @@ constexpr struct {
 constexpr FontStyle kBoldItalic{.bold = true, .italic = true};
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-QString programLine() {
-    return qstr(manual::kProgramLine) + QStringLiteral(" · ") + qstr(manual::kYear);
+QString makerLine() {
+    return qstr(manual::kMaker) + QStringLiteral(", ") + qstr(manual::kYear);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ SplashWindow::SplashWindow(GameView& view)
     plainLabel(*this, QStringLiteral("Eine realistische Lottosimulation"),
                designFont(kTitleFace, 26.25, kBoldItalic), kPlace.label2, kCentred, false)
         ->setObjectName(QStringLiteral("Label2"));
-    plainLabel(*this, programLine(), designFont(kTitleFace, 15.75, kBoldItalic), kPlace.label4,
+    plainLabel(*this, makerLine(), designFont(kTitleFace, 15.75, kBoldItalic), kPlace.label4,
                kCentred, false)
         ->setObjectName(QStringLiteral("Label4"));
     cyanButton(*this, "Command2", QStringLiteral("Anleitung"), kPlace.command2,

@@ -1,9 +1,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <set>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <vector>
 
 #include "main_window_fixture.h"
+#include "ui/common/accessible_text.h"
 #include "ui/main/caption.h"
 #include "ui/main/text_box.h"
 
@@ -16,54 +19,134 @@ QAccessibleInterface* accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndValues) {
+QString shownText(QWidget* widget) {
+    QAccessibleTextInterface* text = accessible(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+// The object that names a widget for a screen reader, null when nothing does.
+QAccessibleInterface* labelOf(QWidget* widget) {
+    const auto labels = accessible(widget)->relations(QAccessible::Label);
+    return labels.isEmpty() ? nullptr : labels.first().first;
+}
+
+TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
     struct Case {
         const char* control;
         const char* name;
         QAccessible::Role role;
-        const char* value;
+        const char* text;  // through the text interface; nullptr: not checked
     };
     const Case cases[] = {
+        {"Kugelsturm", "Kugelsturm", QAccessible::Window, nullptr},
         {"Command7", "Zahl 7", QAccessible::Button, nullptr},
-        {"txtlotto(13)", "Reihe 3, Feld 2", QAccessible::EditableText, nullptr},
+        {"txtlotto(13)", "Reihe 3, Feld 2", QAccessible::EditableText, ""},
         {"Command55", "Ziehen", QAccessible::Button, nullptr},
-        {"Command56", "Letzte Zahl löschen", QAccessible::Button, nullptr},
-        {"Text7", "Zusatzzahl", QAccessible::EditableText, nullptr},
+        {"Frame12", "Erste Zahl", QAccessible::Grouping, nullptr},
+        {"Text7", "Zusatzzahl", QAccessible::EditableText, "$"},
         {"Text26", "Einsatz pro Spiel in DM", QAccessible::EditableText, "1,25"},
-        {"Check2", "Stop bei 3 Richtige mit Zusatzzahl", QAccessible::CheckBox, nullptr},
-        {"Label24", "Anzahl 3 Richtige", QAccessible::StaticText, "0"},
+        {"Text8", "Gewinn in dieser Ziehung in DM", QAccessible::EditableText, "0"},
+        {"Option1", "Modus Manuell", QAccessible::RadioButton, nullptr},
+        {"Option2", "Modus Auto", QAccessible::RadioButton, nullptr},
+        {"Check2", "Stop bei 3 Richtigen mit Zusatzzahl", QAccessible::CheckBox, nullptr},
         {"Label43(0)", "Reihe 12", QAccessible::StaticText, "12"},
         {"Label9", "DM Einsatz / Woche", QAccessible::StaticText, "DM Einsatz / Woche"},
+        // Values beside a caption and units carry no name of their own.
+        {"Label24", "", QAccessible::StaticText, "0"},
+        {"Label22", "", QAccessible::StaticText, "0"},
+        {"Label19", "", QAccessible::StaticText, "DM"},
+        {"Frame1", "", QAccessible::Grouping, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        QAccessibleInterface* face = accessible(child(QString::fromUtf8(c.control)));
+        QWidget* widget = c.control == QLatin1String("Kugelsturm")
+                              ? static_cast<QWidget*>(&window)
+                              : child(QString::fromUtf8(c.control));
+        QAccessibleInterface* face = accessible(widget);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
         EXPECT_EQ(face->role(), c.role);
-        if (c.value) {
-            EXPECT_EQ(face->text(QAccessible::Value), QString::fromUtf8(c.value));
-        }
+        if (c.text) EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
     }
-    EXPECT_TRUE(accessible(child("txtlotto(13)"))->text(QAccessible::Value).isEmpty());
     EXPECT_TRUE(accessible(child("txtlotto(13)"))->state().readOnly);
     EXPECT_FALSE(accessible(child("Text1"))->state().readOnly);
 }
 
-TEST_F(MainWindowAccess, EveryButtonLabelAndBoxCanBeSpoken) {
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        const bool speaks = qobject_cast<QAbstractButton*>(widget) ||
-                            qobject_cast<ui::Caption*>(widget) ||
-                            qobject_cast<ui::TextBox*>(widget);
-        if (!speaks) continue;
-        EXPECT_FALSE(accessible(widget)->text(QAccessible::Name).trimmed().isEmpty())
-            << widget->objectName().toStdString();
+TEST_F(MainWindowAccess, CaptionsNameTheValuesBesideThem) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Label22", "Wochen"},
+        {"Label33", "Jahre"},
+        {"Label23", "DM Einsatz / Woche"},
+        {"Label24", "mal 3 Richtige"},
+        {"Label29", "mal 6 Richtige"},
+        {"Text8", "Gewinn in dieser Ziehung:"},
+        {"Text22", "Gewinn / Verlust:"},
+        {"Text26", "Einsatz pro Spiel"},
+        {"Text20", "Sechs Richtigen"},
+        {"Frame1", "Einstellungen"},
+        {"Frame3", "Ziehungsstatistik"},
+    };
+    for (const auto& [control, caption] : pairs) {
+        SCOPED_TRACE(control);
+        QAccessibleInterface* label = labelOf(child(QString::fromLatin1(control)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(caption));
+        const auto named = label->relations(QAccessible::Labelled);
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_EQ(named.first().first->object(), child<QObject>(QString::fromLatin1(control)));
     }
 }
 
-TEST_F(MainWindowAccess, ValuesFollowTheGame) {
+TEST_F(MainWindowAccess, EveryControlCanBeSpoken) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<ui::Caption*>(widget) ||
+                             qobject_cast<ui::TextBox*>(widget);
+        if (!control) continue;
+        QAccessibleInterface* face = accessible(widget);
+        const bool named = !face->text(QAccessible::Name).trimmed().isEmpty() || labelOf(widget);
+        const bool readable = face->textInterface() && face->textInterface()->characterCount() > 0;
+        EXPECT_TRUE(named || readable) << widget->objectName().toStdString();
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ui::TextBox*>(widget))
+            EXPECT_TRUE(named) << widget->objectName().toStdString();
+    }
+}
+
+// The events that tell a screen reader of these changes need a live accessibility bridge; the
+// screen-reader test in tests/a11y listens to them on a real desktop.
+TEST_F(MainWindowAccess, TheGamesTextsCanBeReadAsTheyChange) {
     click("Command7");
-    EXPECT_EQ(accessible(child("txtlotto(0)"))->text(QAccessible::Value), "7");
+    EXPECT_EQ(shownText(child("txtlotto(0)")), "7");
+    for (int n = 8; n <= 12; ++n) click(QStringLiteral("Command%1").arg(n));
+    EXPECT_EQ(shownText(child("Label23")), "1,25");
+    random.queue({1, 2, 3, 4, 5, 6, 7});
+    click("Command55");
+    EXPECT_EQ(shownText(child("Text1")), "1");
+    EXPECT_EQ(shownText(child("Text7")), "7");
+    EXPECT_EQ(shownText(child("Label22")), "1");
+    EXPECT_EQ(shownText(child("Label28")), "0");
+    EXPECT_EQ(shownText(child("Text24")), "1,25");
+    EXPECT_EQ(accessible(child("Text22"))->text(QAccessible::Value), "-1,25");
+}
+
+TEST_F(MainWindowAccess, ActionsOfTheModeControlsGoThroughTheGame) {
+    const auto act = [&](const char* name, const QString& action) {
+        accessible(child(QString::fromLatin1(name)))->actionInterface()->doAction(action);
+    };
+    act("Option2", QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(game.control(id::Option2).checked);
+    EXPECT_FALSE(game.control(id::Option1).checked);
+    EXPECT_FALSE(child<QAbstractButton>("Option1")->isChecked());
+    EXPECT_TRUE(game.control(id::Command50).enabled);  // the Auto command ran
+    act("Check3", QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(game.control(id::check(3)).checked);
+    EXPECT_TRUE(accessible(child("Check3"))->state().checked);
+    act("Option1", QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(game.control(id::Option1).checked);
+    // Disabled in manual mode: the action changes nothing.
+    act("Check1", QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(game.control(id::check(1)).checked);
+    EXPECT_FALSE(child<QAbstractButton>("Check1")->isChecked());
 }
 
 class MainWindowKeyboard : public MainWindowFixture {
@@ -74,12 +157,42 @@ class MainWindowKeyboard : public MainWindowFixture {
         QApplication::setActiveWindow(&window);
     }
 
-    void press(const QString& name, Qt::Key key) {
-        QWidget* widget = child(name);
-        widget->setFocus();
-        ASSERT_TRUE(widget->hasFocus()) << name.toStdString();
-        QTest::keyClick(widget, key);
+    // The control that has the keyboard: a text box takes it in an editor of its own.
+    static QString focused() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return QStringLiteral("<none>");
+        if (w->objectName().isEmpty() && w->parentWidget()) w = w->parentWidget();
+        return w->objectName();
     }
+
+    void focus(const QString& name) {
+        child(name)->setFocus();
+        ASSERT_EQ(focused(), name);
+    }
+
+    void press(const QString& name, Qt::Key key) {
+        focus(name);
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+
+    void tab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    }
+
+    // One round of Tab from the focused control back to it, in order.
+    std::vector<QString> tabRound() {
+        std::vector<QString> reached;
+        const QString start = focused();
+        for (int step = 0; step < 400; ++step) {
+            reached.push_back(focused());
+            tab();
+            if (focused() == start) break;
+        }
+        return reached;
+    }
+
+    // What the box looks like on screen.
+    static QImage picture(QWidget* widget) { return widget->grab().toImage(); }
 };
 
 TEST_F(MainWindowKeyboard, KeysAndCommandsArePressedWithSpaceOrEnter) {
@@ -103,32 +216,83 @@ TEST_F(MainWindowKeyboard, ModeControlsAreTickedFromTheKeyboard) {
     EXPECT_TRUE(child<QAbstractButton>("Option1")->isChecked());
 }
 
-TEST_F(MainWindowKeyboard, TabReachesKeypadModeAndRunControls) {
-    // One round of Tab from the focused control back to it; the names of the controls passed.
-    const auto tabRound = [] {
-        std::set<QString> reached;
-        QWidget* const start = QApplication::focusWidget();
-        for (int step = 0; step < 400; ++step) {
-            QWidget* focused = QApplication::focusWidget();
-            // A text box takes the keyboard in an editor of its own.
-            if (focused->objectName().isEmpty()) focused = focused->parentWidget();
-            reached.insert(focused->objectName());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == start) break;
-        }
-        return reached;
-    };
-    child("Command55")->setFocus();
-    const std::set<QString> manual = tabRound();
-    for (int n = 1; n <= 49; ++n)
-        EXPECT_TRUE(manual.count(QStringLiteral("Command%1").arg(n))) << n;
-    for (const char* name : {"Command55", "Command56", "Option1", "Option2"})
-        EXPECT_TRUE(manual.count(QString::fromLatin1(name))) << name;
+TEST_F(MainWindowKeyboard, TabFollowsTheScreenAndPassesOverWhatIsNotThere) {
+    std::vector<QString> expected;
+    for (int box = 1; box <= 7; ++box) expected.push_back(QStringLiteral("Text%1").arg(box));
+    for (int n = 1; n <= 49; ++n) expected.push_back(QStringLiteral("Command%1").arg(n));
+    for (const char* name :
+         {"Command57", "Command58", "Command56", "Command51", "Command60", "Command62", "Command52",
+          "Command54", "Option1", "Option2", "Command55", "Text8"})
+        expected.push_back(QString::fromLatin1(name));
+    focus("Text1");
+    EXPECT_EQ(tabRound(), expected);  // manual mode: no check boxes, no "Start" or "Stop"
 
-    press("Option2", Qt::Key_Space);  // the automatic mode offers its own controls
-    const std::set<QString> automatic = tabRound();
-    for (const char* name : {"Command50", "Option1", "Check1", "Check6"})
-        EXPECT_TRUE(automatic.count(QString::fromLatin1(name))) << name;
+    press("Option2", Qt::Key_Space);
+    press("Command58", Qt::Key_Space);  // the settings panel takes the ticket's place
+    focus("Option2");
+    std::vector<QString> automatic;
+    for (int i = 0; i < 19; ++i) {
+        tab();
+        automatic.push_back(focused());
+    }
+    const std::vector<QString> afterOption2{
+        "Check1",    "Check2",    "Check3", "Check4", "Check5", "Check6", "Command50",
+        "Command53", "Text26",    "Text15", "Text16", "Text17", "Text18", "Text19",
+        "Text20",    "Command59", "Text8",  "Text1",  "Text2"};
+    EXPECT_EQ(automatic, afterOption2);
+}
+
+TEST_F(MainWindowKeyboard, TheStatisticsPanelKeepsTheKeyboardOnItsButton) {
+    press("Command60", Qt::Key_Space);
+    EXPECT_EQ(focused(), "Command61");
+    for (int i = 0; i < 5; ++i) {
+        tab();
+        EXPECT_EQ(focused(), "Command61");
+        tab(Qt::ShiftModifier);
+        EXPECT_EQ(focused(), "Command61");
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(game.control(id::Frame3).visible);
+    EXPECT_EQ(focused(), "Command60");
+    EXPECT_EQ(game.state().A.raw(), 0);  // nothing under the panel was pressed
+}
+
+TEST_F(MainWindowKeyboard, PanelsAndTheQuitQuestionGiveTheKeyboardBack) {
+    press("Command58", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Text26");
+    press("Command59", Qt::Key_Return);
+    EXPECT_EQ(focused(), "Command58");
+
+    press("Command54", Qt::Key_Space);
+    EXPECT_FALSE(window.isEnabled());
+    view.run([&] { game.quitNo(); });
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(focused(), "Command54");
+}
+
+TEST_F(MainWindowKeyboard, AnEditedAmountShowsWhatWasTyped) {
+    ui::TextBox reference(&window, Qt::AlignRight);
+    reference.setGeometry(child("Text26")->geometry());
+    reference.setFont(child("Text26")->font());
+    reference.setColours(Qt::black, Qt::white);
+    press("Command58", Qt::Key_Space);
+
+    focus("Text26");
+    auto* editor = static_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2,50"));
+    QTest::keyClick(editor, Qt::Key_Return);  // the fields are multi-line
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0) << "the number scrolled out of sight";
+    EXPECT_EQ(game.text(id::Text26), "2,50\r\n");
+    tab();
+    EXPECT_NE(focused(), "Text26");
+    reference.showText("2,50\r\n");
+    EXPECT_EQ(picture(child("Text26")), picture(&reference));
+
+    // Line breaks before the number: the box still shows it.
+    view.run([&] { game.editText(id::Text26, "\r\n\r\n3\r\n"); });
+    reference.showText("3");
+    EXPECT_EQ(picture(child("Text26")), picture(&reference));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <set>
 
+#include "engine/calendar.h"
 #include "main_window_fixture.h"
 #include "ui/common/palette.h"
 
@@ -75,6 +77,61 @@ TEST_F(MainWindowPlay, AutomaticRunTicksUntilThePrecheckEndsIt) {
     EXPECT_TRUE(child<QAbstractButton>("Option1")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("Option2")->isChecked());
     EXPECT_TRUE(child("Command1")->isEnabled());
+}
+
+// Counts the main window's syncs to the screen between the draws that Timer1 makes.
+class FrameWatch final : public QObject {
+  public:
+    FrameWatch(QWidget& window, QTimer& timer, const Game& game) : game_(game) {
+        window.installEventFilter(this);
+        // Connected after the window's own handler: runs once the tick is over.
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const std::int64_t weeks = calendar::weeksSoFar(game_.state());
+            if (weeks == weeksSeen_) return;
+            draws += static_cast<int>(weeks - weeksSeen_);
+            // Two draws in one timeout: the first never reached the screen.
+            unpaintedDraws += static_cast<int>(weeks - weeksSeen_) - 1;
+            if (weeksSeen_ > 0 && framesSince_ == 0) ++unpaintedDraws;
+            weeksSeen_ = weeks;
+            framesSince_ = 0;
+        });
+    }
+    int draws = 0;
+    int unpaintedDraws = 0;  // draws followed by another before the screen showed them
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) ++framesSince_;
+        return false;
+    }
+
+  private:
+    const Game& game_;
+    std::int64_t weeksSeen_ = 0;
+    int framesSince_ = 0;
+};
+
+TEST_F(MainWindowPlay, Timer1RunsDuringARunAndEveryDrawReachesTheScreen) {
+    for (int n = 1; n <= 12; ++n) click(key(n));
+    for (int d = 0; d < 5000; ++d) random.queue({30, 31, 32, 33, 34, 35, 36});
+    auto* timer = child<QTimer>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    FrameWatch watch(window, *timer, game);
+
+    click("Option2");
+    click("Command50");  // "Start"
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.draws >= 30; }));
+    EXPECT_TRUE(timer->isActive());
+    click("Command53");  // "Stop"
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1);
+    const int draws = watch.draws;
+    QTest::qWait(20);
+    EXPECT_EQ(watch.draws, draws);  // nothing after "Stop"
+    EXPECT_EQ(watch.unpaintedDraws, 0);
+    EXPECT_EQ(calendar::weeksSoFar(game.state()), draws);
 }
 
 TEST_F(MainWindowPlay, OptionClicksLeaveTheTickToTheGame) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QWidget>
 
@@ -22,12 +22,12 @@ class AuxWindowsFixture : public GameFixture {
 
     // Clicks the named button of the window with the mouse, as the user does.
     void click(QWidget& window, const char* button) {
-        auto* b = window.findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* b = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
     bool buttonEnabled(QWidget& window, const char* button) {
-        const auto* b = window.findChild<QPushButton*>(QString::fromLatin1(button));
+        const auto* b = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
         return b != nullptr && b->isEnabled();
     }
     template <typename Command>

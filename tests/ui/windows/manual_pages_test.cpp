@@ -56,9 +56,9 @@ std::vector<Drawn> drawnOn(int page) {
 
 std::vector<Drawn> allDrawn() {
     std::vector<Drawn> all{
-        {"program line",
+        {"maker line",
          {0, 0, kTopLineWidth, kTopLineHeight},
-         qt(kProgramLine),
+         qt(kMakerShort),
          kTopLinePoints,
          {},
          true},

@@ -1,3 +1,7 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+
 #include "ui/windows/aux_windows_fixture.h"
 
 namespace ks::testing {
@@ -55,6 +59,66 @@ class QuitWindowTest : public AuxWindowsFixture {
         ASSERT_FALSE(mainEnabled());
     }
 };
+
+QAbstractButton* button(QWidget& window, const char* name) {
+    return window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+// The keyboard answers as the buttons do: Return and Enter press the focused one, Escape says no
+// wherever the focus is.
+TEST_F(QuitWindowTest, KeysAnswerTheQuestion) {
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        bool ends;
+    };
+    for (const Case& c :
+         {Case{"Command2", Qt::Key_Return, false}, Case{"Command2", Qt::Key_Enter, false},
+          Case{"Command1", Qt::Key_Escape, false}, Case{"Command1", Qt::Key_Return, true}}) {
+        run([&] { game.askQuit(); });
+        host.exits = 0;
+        QTest::keyClick(button(windows.quit(), c.focused), c.key);
+        EXPECT_EQ(host.exits, c.ends ? 1 : 0) << c.focused << " " << c.key;
+        EXPECT_EQ(windows.quit().isVisible(), c.ends) << c.focused << " " << c.key;
+        EXPECT_EQ(mainEnabled(), !c.ends) << c.focused << " " << c.key;
+    }
+}
+
+// "Nein" is the safe answer, so it holds the focus whenever the question opens.
+TEST_F(QuitWindowTest, OpensWithTheFocusOnNoEveryTime) {
+    for (int opening = 1; opening <= 3; ++opening) {
+        QApplication::setActiveWindow(&windows.quit());
+        EXPECT_TRUE(button(windows.quit(), "Command2")->hasFocus()) << "opening " << opening;
+        button(windows.quit(), "Command1")->setFocus();  // the user tabs to "Ja" ...
+        click(windows.quit(), "Command2");               // ... and answers "Nein" after all
+        ASSERT_FALSE(windows.quit().isVisible());
+        run([&] { game.askQuit(); });
+    }
+}
+
+TEST_F(QuitWindowTest, IsADialogThatAsksItsQuestion) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&windows.quit());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Description), "Wollen Sie wirklich beenden ?");
+    for (const char* line : {"Text1", "Text2"}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(
+            windows.quit().findChild<QWidget*>(QString::fromLatin1(line)));
+        ASSERT_NE(text, nullptr) << line;
+        EXPECT_EQ(text->role(), QAccessible::StaticText) << line;
+        EXPECT_FALSE(text->text(QAccessible::Name).isEmpty()) << line;
+    }
+}
+
+// Minimised or hidden by a window manager while the game still asks, the question comes back:
+// the main window is disabled, and there would be no way out.
+TEST_F(QuitWindowTest, ComesBackWhenTheWindowManagerMinimisesIt) {
+    windows.quit().showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return windows.quit().isVisible() && !windows.quit().isMinimized(); }, 1000));
+    click(windows.quit(), "Command2");
+    EXPECT_FALSE(windows.quit().isVisible());
+}
 
 TEST_F(QuitWindowTest, YesEndsTheProgram) {
     click(windows.quit(), "Command1");  // "Ja"
