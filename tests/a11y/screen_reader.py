@@ -195,9 +195,22 @@ def one(name, role=None, showing=True):
 
 def focused():
     """The named objects whose state is focused, in the showing windows."""
-    return [a for w in windows() if has(w, pyatspi.STATE_SHOWING)
-            for a in descendants(w, showing_only=True)
-            if has(a, pyatspi.STATE_FOCUSED) and a.name]
+    found = []
+
+    def visit(acc):
+        for child in children(acc):
+            try:
+                states = child.getState()
+            except Exception:  # gone meanwhile
+                continue
+            if states.contains(pyatspi.STATE_SHOWING):
+                if states.contains(pyatspi.STATE_FOCUSED) and child.name:
+                    found.append(child)
+                visit(child)
+    for window in windows():
+        if has(window, pyatspi.STATE_SHOWING):
+            visit(window)
+    return found
 
 
 def value_label(caption):
@@ -383,22 +396,25 @@ def check_draw(weeks):
 def readable_texts(main):
     objects = [a for a in descendants(main, showing_only=True)
                if a.getRole() in (LABEL, TEXT, pyatspi.ROLE_STATIC)]
-    readable = [a for a in objects if text(a)]
-    return f"{len(readable)} of {len(objects)} showing labels and text objects"
+    texts = [text(a) for a in objects]
+    exposed = [t for t in texts if t is not None]
+    return (f"{len(exposed)} of {len(objects)} showing labels and text objects expose a text, "
+            f"{len([t for t in exposed if t.strip()])} of them not empty")
 
 
 def fill_ticket():
     """Rows 2 to 12 through the AT-SPI action Press on the number keys (row 1 is full)."""
     keys = {n: one(f"Zahl {n}", PUSH) for n in range(1, 50)}
     for row in range(2, 13):
-        for field in range(1, 7):
-            n = ((row - 1) * 6 + field - 1) % 49 + 1
-            cell = one(f"Reihe {row}, Feld {field}", TEXT)
-            act(keys[n], "Press")
-            if text(cell) is None:
-                pump(0.2)  # no text to wait for: time for the button's animated click
-            elif not wait_until(lambda: text(cell) == str(n), 3):
-                raise Stop(f"Press on 'Zahl {n}' did not put {n} into 'Reihe {row}, Feld {field}'")
+        wanted = {str((row * 6 + field) % 49 + 1) for field in range(6)}
+        cells = [one(f"Reihe {row}, Feld {field}", TEXT) for field in range(1, 7)]
+        for n in sorted(wanted, key=int):
+            act(keys[int(n)], "Press")
+        if text(cells[0]) is None:
+            pump(1.5)  # nothing to read back: time for the buttons' clicks
+        elif not wait_until(lambda: {text(c) for c in cells} == wanted, 5):
+            raise Stop(f"Press on the keys {', '.join(sorted(wanted, key=int))} filled row {row} "
+                       f"with {[text(c) for c in cells]}")
 
 
 def shown_notice():
@@ -446,24 +462,30 @@ def check_statistics_panel():
     into = wait_until(lambda: has_focus(closer), 2)
     check("opening the statistics panel moves the focus to 'Alles klar'", into,
           ", ".join(describe(f) for f in focused()))
+    progress("Tab with the statistics panel open")
     reached = set()
+    since = mark()
     for _ in range(10):
-        tab(wait=0.3)
+        key("Tab")
+        pump(0.3)
         reached |= {describe(f) for f in focused()}
+    reached |= {ident(e) for e in focus_events(since)}
     check("with the statistics panel open Tab reaches only 'Alles klar'",
           reached == {"push button 'Alles klar'"}, ", ".join(sorted(reached)))
     figure("Tab cycle with the statistics panel open",
            f"{len(reached)} control(s) reached in 10 presses")
     if has_focus(closer):
-        key("space")
-    else:
-        act(closer, "Press")  # Space would go to a control under the panel
-    closed = wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3)
-    if not closed:
+        key("Return")
+        check("Return on 'Alles klar' closes the statistics panel",
+              wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3))
+    if has(closer, pyatspi.STATE_SHOWING):
+        act(closer, "Press")  # a key would go to a control under the panel
+    if not wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3):
         raise Stop("'Alles klar' does not close the statistics panel")
     back = wait_until(lambda: [f for f in focused() if f.name == "Ziehungsstatistik"], 2)
     check("closing the statistics panel gives the focus back to 'Ziehungsstatistik'", back,
           ", ".join(describe(f) for f in focused()))
+    progress("Tab cycle of the main window")
     order = tab_cycle()
     figure("Tab cycle of the main window", f"{len(order)} presses" if order else "does not close")
     return order or []
@@ -480,12 +502,13 @@ def check_focus_events(order):
     for name in ("Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"):
         since = mark()
         key(name)
-        wait_until(lambda: focus_events(since), 1.0)
-        pump(0.3)
-        said = focus_events(since)[-1].name if focus_events(since) else None
-        real = [f.name for f in focused()]
-        if said not in real:
-            differ.append(f"{name}: said '{said}', focused {real}")
+
+        def agree():
+            said = focus_events(since)[-1].name if focus_events(since) else None
+            real = [f.name for f in focused()]
+            return said in real, f"{name}: said '{said}', focused {real}"
+        if not wait_until(lambda: agree()[0], 3):
+            differ.append(agree()[1])
     check("after Tab / Shift+Tab the last focus event names the focused control", not differ,
           "; ".join(differ))
 

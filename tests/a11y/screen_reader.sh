@@ -90,7 +90,8 @@ export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$wo
     XDG_DATA_HOME=$work/data GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
 
 # A display number nobody uses: no lock file, no socket, not even an abstract one (which a server
-# in another mount namespace may hold). The first that accepts a client is taken.
+# in another mount namespace may hold). The first that accepts a client is taken. No reset when
+# the last client leaves: a reset makes the next client fail.
 display_free() {
     [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] &&
         ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
@@ -101,7 +102,7 @@ screen_ready() {  # our X server runs and answers with its screen size
 export DISPLAY=
 for n in $(seq $((100 + $$ % 800)) 999); do
     display_free "$n" || continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     record "$xvfb"
     if DISPLAY=:$n wait_for 10 screen_ready; then
@@ -147,13 +148,14 @@ program_pid=$!
 record "$program_pid"
 
 # In the background, so that a signal to this script is handled at once.
-PROGRAM_PID=$program_pid A11Y_LOG=$work/checker.log timeout -k 5 "$time_limit" /usr/bin/python3 -B "$checker" &
+A11Y_LOG=${A11Y_LOG:-$work/checker.log}
+PROGRAM_PID=$program_pid A11Y_LOG=$A11Y_LOG timeout -k 5 "$time_limit" /usr/bin/python3 -B "$checker" &
 record $!
 wait $!
 status=$?
 [ "$status" -eq 124 ] && echo "a11y: the checker did not finish within $time_limit s" >&2
 if [ "$status" -ne 0 ]; then
-    { echo "--- checker progress"; tail -n 30 "$work/checker.log"; } >&2
+    { echo "--- checker progress"; tail -n 30 "$A11Y_LOG"; } >&2
     [ -s "$work/program.log" ] && { echo "--- program output"; tail -n 20 "$work/program.log"; } >&2
 fi
 exit "$status"
