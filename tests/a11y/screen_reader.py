@@ -252,11 +252,14 @@ def tab(name="Tab", wait=1.0):
     return now[0] if now else None
 
 
+def role_of(x):
+    """The role of an object or of the source of an event."""
+    return x.role if isinstance(x, Event) else x.getRole()
+
+
 def ident(x):
     """Role and name of an object or of the source of an event."""
-    if isinstance(x, Event):
-        return f"{role_name(x.role)} '{x.name}'"
-    return describe(x)
+    return f"{role_name(role_of(x))} '{x.name}'"
 
 
 def same(a, b):
@@ -327,16 +330,18 @@ def open_main_window():
 
 def check_roles():
     main = one("Ziehen").parent
-    while main.parent is not None and main.parent != app:
+    while main.parent.getRole() != pyatspi.ROLE_APPLICATION:
         main = main.parent
     check("the main window is a frame or window named 'Kugelsturm'",
-          main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW) and main.name == "Kugelsturm",
+          main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+          and main.name == "Kugelsturm",
           describe(main))
     for name in ("Modus Manuell", "Modus Auto"):
         check(f"'{name}' is a radio button", named(name, pyatspi.ROLE_RADIO_BUTTON),
               ", ".join(describe(a) for a in named(name)))
     for name in ("Ziehen", "Zahl 7", "Ziehungsstatistik"):
-        check(f"'{name}' is a push button", named(name, PUSH), ", ".join(describe(a) for a in named(name)))
+        check(f"'{name}' is a push button", named(name, PUSH),
+              ", ".join(describe(a) for a in named(name)))
     check("'Alles klar' is a push button", named("Alles klar", PUSH, showing=False))
     for title in DRAW_BOXES:
         boxes = named(title, TEXT)
@@ -359,7 +364,8 @@ def enter_first_row():
         cell_events = [e for e in changes(before) if e.path == cell.path]
         events_per_key.append(len(changes(before)))
         if n == 1:
-            check("after the key 'Zahl 1' the cell 'Reihe 1, Feld 1' reads '1'", shown, repr(text(cell)))
+            check("after the key 'Zahl 1' the cell 'Reihe 1, Feld 1' reads '1'", shown,
+                  repr(text(cell)))
             check("the cell 'Reihe 1, Feld 1' sends a text or value change event", cell_events,
                   ", ".join(str(e) for e in changes(before)) or "no change event")
     figure("text/value change events per number key", events_per_key)
@@ -382,7 +388,8 @@ def check_draw(weeks):
           [text(b) for b in boxes])
     stake = text(one("Gesamteinsatz in DM", TEXT))
     check("after a draw 'Gesamteinsatz in DM' reads an amount above 0",
-          stake and re.fullmatch(r"\d+,\d\d", stake.strip()) and stake.strip() != "0,00", repr(stake))
+          stake and re.fullmatch(r"\d+,\d\d", stake.strip()) and stake.strip() != "0,00",
+          repr(stake))
     check("the value label of 'Wochen' is found through a label relation", weeks)
     if weeks:
         check("after the first draw the weeks read '1'", text(weeks) == "1", repr(text(weeks)))
@@ -493,12 +500,12 @@ def check_statistics_panel():
 
 def check_focus_events(order):
     """Tab and Shift+Tab across the first text boxes of the Tab order."""
-    start = next((a for a, b in zip(order, order[1:]) if b.role == TEXT), None)
+    start = next((a for a, b in zip(order, order[1:]) if role_of(b) == TEXT), None)
     if start is None:
         check("the Tab order of the main window holds a text box", False)
         return
-    focus_on(start.name, start.role)
-    differ = []
+    focus_on(start.name, role_of(start))
+    differ, crossed = [], []
     for name in ("Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"):
         since = mark()
         key(name)
@@ -509,6 +516,8 @@ def check_focus_events(order):
             return said in real, f"{name}: said '{said}', focused {real}"
         if not wait_until(lambda: agree()[0], 3):
             differ.append(agree()[1])
+        crossed.append(focused()[0].name if focused() else "-")
+    figure("focus events checked on", " > ".join(crossed))
     check("after Tab / Shift+Tab the last focus event names the focused control", not differ,
           "; ".join(differ))
 
@@ -547,25 +556,25 @@ def main():
         print("a11y: the program did not appear on the AT-SPI bus", file=sys.stderr)
         return 1
     try:
-        progress('open_main_window')
+        progress("open_main_window")
         open_main_window()
-        progress('check_roles')
+        progress("check_roles")
         main_window = check_roles()
-        progress('enter_first_row')
+        progress("enter_first_row")
         enter_first_row()
         weeks = value_label("Wochen")
-        progress('check_draw')
+        progress("check_draw")
         draw_events, drawn = check_draw(weeks)
         figure("readable texts after a draw", readable_texts(main_window))
         figure("text/value change events in the first draw", draw_events)
         figure("the draw boxes read", drawn)
-        progress('check_win')
+        progress("check_win")
         check_win(weeks)
-        progress('check_statistics_panel')
+        progress("check_statistics_panel")
         order = check_statistics_panel()
-        progress('check_focus_events')
+        progress("check_focus_events")
         check_focus_events(order)
-        progress('check_quit_question')
+        progress("check_quit_question")
         check_quit_question()
     except Stop as stop:
         failures.append(f"stopped: {stop}")

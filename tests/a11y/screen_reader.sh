@@ -148,8 +148,8 @@ program_pid=$!
 record "$program_pid"
 
 # In the background, so that a signal to this script is handled at once.
-A11Y_LOG=${A11Y_LOG:-$work/checker.log}
-PROGRAM_PID=$program_pid A11Y_LOG=$A11Y_LOG timeout -k 5 "$time_limit" /usr/bin/python3 -B "$checker" &
+export PROGRAM_PID=$program_pid A11Y_LOG=${A11Y_LOG:-$work/checker.log}   # its progress log
+timeout -k 5 "$time_limit" /usr/bin/python3 -B "$checker" &
 record $!
 wait $!
 status=$?
