@@ -368,6 +368,7 @@ def enter_first_row():
                   repr(text(cell)))
             check("the cell 'Reihe 1, Feld 1' sends a text or value change event", cell_events,
                   ", ".join(str(e) for e in changes(before)) or "no change event")
+            figure("events of the cell after the key", ", ".join(e.type for e in cell_events))
     figure("text/value change events per number key", events_per_key)
 
 
@@ -453,7 +454,7 @@ def check_win(weeks):
     alert_events = sorted({e.type for e in heard[since:]
                            if e.path == notice.path or e.role == pyatspi.ROLE_ALERT})
     check("an event announces the alert", alert_events, "none")
-    figure("win after draws", f"{draw} (ticket of 12 rows)")
+    figure("win", f"in draw {draw}, the {draw - 1}. with all 12 rows filled")
     figure("the alert said", f"{describe(notice)} description '{notice.description}'")
     figure("events of the alert", ", ".join(alert_events) or "none")
     figure("text/value change events in the winning draw", len(changes(since)))
