@@ -2,28 +2,16 @@
 
 #include <QPainter>
 
-#include "ui/common/accessible_text.h"
-
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
                  const QColor& back)
-    : QWidget(parent),
-      shown_(text.toStdString()),
-      text_(text),
-      alignment_(alignment),
-      fore_(fore),
-      back_(back) {
+    : QWidget(parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Caption::showText(std::string_view utf8) {
-    if (utf8 == shown_) return;
-    shown_.assign(utf8);
-    const QString before = spokenText();
-    text_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    update();
-    if (spokenText() != before) announceTextChange(*this, before, spokenText());
+    text_.show(utf8, *this);
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {
@@ -44,10 +32,10 @@ void Caption::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), back_);
     painter.setPen(fore_);
     if (columnStep_ == 0) {
-        painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextWordWrap), text_);
+        painter.drawText(rect(), static_cast<int>(alignment_ | Qt::TextWordWrap), text());
         return;
     }
-    const QStringList words = text_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QRect column(static_cast<int>(i) * columnStep_, 0, columnWidth_, height());
         painter.drawText(column, static_cast<int>(Qt::AlignHCenter | Qt::AlignTop), words[i]);

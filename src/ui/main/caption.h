@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <string>
 #include <string_view>
+
+#include "ui/common/bound_text.h"
 
 namespace ks::ui {
 
@@ -25,8 +26,8 @@ class Caption : public QWidget {
     // width, the columns `step` pixels apart, instead of as one line.
     void setColumns(int step, int width);
 
-    QString text() const { return text_; }
-    QString spokenText() const { return text_.trimmed(); }
+    QString text() const { return text_.text(); }
+    QString spokenText() const { return text_.spoken(); }
 
     // Whether a screen reader takes the caption as the label's name (true for captions that say
     // what they are). Values beside a caption and units are read, not named by their text.
@@ -37,8 +38,7 @@ class Caption : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::string shown_;  // the text as the model wrote it
-    QString text_;
+    BoundText text_;
     Qt::Alignment alignment_;
     QColor fore_;
     QColor back_;

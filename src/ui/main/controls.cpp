@@ -31,15 +31,15 @@ Caption* addLabel(QWidget& parent, const layout::Label& label, ColorRole fore, C
     auto* caption =
         new Caption(&parent, qstr(label.caption), label.align, color(fore), color(back));
     caption->setFont(layout::qfont(label.font));
-    return placed(caption, qstr(label.name), layout::pixels(label.box));
+    return placed(caption, qstr(label.name), pixels(label.box));
 }
 
-Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
                       const layout::Font& font, Qt::Alignment alignment, bool gameColours,
                       ColorRole fore, ColorRole back) {
     auto* caption = new Caption(&parent, QString(), alignment, color(fore), color(back));
     caption->setFont(layout::qfont(font));
-    placed(caption, id, layout::pixels(box));
+    placed(caption, id, pixels(box));
     const Game& game = view.game();
     view.bind(id, [caption, &game, id, gameColours](Prop p) {
         const ControlState& s = game.control(id);
@@ -63,7 +63,7 @@ Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box&
 
 LineWidget* addLine(QWidget& parent, const layout::Line& line) {
     auto* widget = new LineWidget(&parent, color(line.colour));
-    widget->setGeometry(layout::pixels(line));
+    widget->setGeometry(pixels(line));
     return widget;
 }
 
@@ -77,11 +77,11 @@ LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Li
     return widget;
 }
 
-TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
                     const layout::Font& font, Qt::Alignment alignment, bool editable) {
     auto* textBox = new TextBox(&parent, alignment);
     textBox->setFont(layout::qfont(font));
-    placed(textBox, id, layout::pixels(box));
+    placed(textBox, id, pixels(box));
     if (editable) {
         textBox->makeEditable([&view, id](const std::string& text) {
             view.run([&] { view.game().editText(id, text); });
@@ -114,10 +114,10 @@ FaceButton* addButton(QWidget& parent, GameView& view, const layout::Button& but
 }
 
 FaceButton* addButton(QWidget& parent, GameView& view, Id id, const QString& caption,
-                      const layout::Box& box, const layout::Font& font, ColorRole face) {
+                      const TwipsBox& box, const layout::Font& font, ColorRole face) {
     auto* widget = new FaceButton(&parent, caption, color(face));
     widget->setFont(layout::qfont(font));
-    placed(widget, id, layout::pixels(box));
+    placed(widget, id, pixels(box));
     QObject::connect(widget, &QAbstractButton::clicked, widget,
                      [&view, id] { view.run([&] { view.game().click(id); }); });
     followShownAndEnabled(view, id, *widget);
@@ -138,7 +138,7 @@ void followTick(GameView& view, Id id, TickBox& box) {
 
 TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice) {
     auto* option = new TickBox(&parent, TickBox::Kind::Option, qstr(choice.caption));
-    placed(option, choice.id, layout::pixels(choice.box));
+    placed(option, choice.id, pixels(choice.box));
     const Id id = choice.id;
     QObject::connect(option, &QAbstractButton::clicked, option,
                      [&view, id] { view.run([&] { view.game().click(id); }); });
@@ -150,7 +150,7 @@ TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
                   const layout::Font& font) {
     auto* check = new TickBox(&parent, TickBox::Kind::Check, qstr(choice.caption));
     check->setFont(layout::qfont(font));
-    placed(check, choice.id, layout::pixels(choice.box));
+    placed(check, choice.id, pixels(choice.box));
     const int box = choice.id.value - id::kChecks + 1;
     QObject::connect(check, &QAbstractButton::clicked, check,
                      [&view, box] { view.run([&] { view.game().toggleCheck(box); }); });
@@ -167,10 +167,10 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget) {
     });
 }
 
-QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back) {
+QWidget* addPanel(QWidget& parent, Id id, const TwipsBox& box, ColorRole back) {
     auto* panel = new Panel(&parent);
-    setBackground(*panel, back);
-    return placed(panel, id, layout::pixels(box));
+    fillBackground(*panel, back);
+    return placed(panel, id, pixels(box));
 }
 
 void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions) {
@@ -181,13 +181,6 @@ void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions)
         Q_ASSERT(caption && control);
         relateLabel(*caption, *control);
     }
-}
-
-void setBackground(QWidget& widget, ColorRole role) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color(role));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
 }
 
 }  // namespace ks::ui

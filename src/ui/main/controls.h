@@ -5,8 +5,8 @@
 #include <span>
 
 #include "game/control_id.h"
-#include "ui/main/caption.h"
 #include "ui/common/face_button.h"
+#include "ui/main/caption.h"
 #include "ui/main/line_widget.h"
 #include "ui/main/place.h"
 #include "ui/main/text_box.h"
@@ -25,7 +25,7 @@ Caption* addLabel(QWidget& parent, const layout::Label& label, ColorRole fore, C
 
 // A label whose caption the game writes. Its colours come from the game when gameColours is set,
 // otherwise they are the given ones.
-Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+Caption* addGameLabel(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
                       const layout::Font& font, Qt::Alignment alignment, bool gameColours,
                       ColorRole fore = ColorRole::WindowText,
                       ColorRole back = ColorRole::WindowBackground);
@@ -36,13 +36,13 @@ LineWidget* addLine(QWidget& parent, const layout::Line& line);
 LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Line& line);
 
 // A text box whose text and colours the game keeps; an editable one hands every edit to it.
-TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const layout::Box& box,
+TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
                     const layout::Font& font, Qt::Alignment alignment, bool editable);
 
 // A command button whose click goes to the game, shown and enabled as the game says.
 FaceButton* addButton(QWidget& parent, GameView& view, const layout::Button& button);
 FaceButton* addButton(QWidget& parent, GameView& view, Id id, const QString& caption,
-                      const layout::Box& box, const layout::Font& font, ColorRole face);
+                      const TwipsBox& box, const layout::Font& font, ColorRole face);
 
 // The option buttons and check boxes of the mode area, ticked as the game says.
 TickBox* addOption(QWidget& parent, GameView& view, const layout::Choice& choice);
@@ -53,12 +53,9 @@ TickBox* addCheck(QWidget& parent, GameView& view, const layout::Choice& choice,
 void followShownAndEnabled(GameView& view, Id id, QWidget& widget);
 
 // A plain panel of the game in a background colour.
-QWidget* addPanel(QWidget& parent, Id id, const layout::Box& box, ColorRole back);
+QWidget* addPanel(QWidget& parent, Id id, const TwipsBox& box, ColorRole back);
 
 // Ties each caption to the control it names (both found by name in the scope's window).
 void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions);
-
-// Paints the widget's own background in the colour of the role.
-void setBackground(QWidget& widget, ColorRole role);
 
 }  // namespace ks::ui

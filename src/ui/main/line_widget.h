@@ -11,7 +11,6 @@ class LineWidget final : public QWidget {
     LineWidget(QWidget* parent, const QColor& colour);
 
     void setColour(const QColor& colour);
-    QColor colour() const { return colour_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

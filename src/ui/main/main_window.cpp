@@ -25,7 +25,7 @@ MainWindow::MainWindow(GameView& view)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
     nameAfter(*this, id::MainWindow);
     setFont(layout::qfont(layout::kDefaultFont));
-    setBackground(*this, ColorRole::Desktop);
+    fillBackground(*this, ColorRole::Desktop);
 
     for (const layout::Line& line : kRegionLines) addLine(*this, line);
     addDrawBoxes();
@@ -147,7 +147,7 @@ void MainWindow::addDrawBoxes() {
         auto* frame = new TitledFrame(this, QString::fromUtf8(d.title), color(d.colour));
         frame->setObjectName(QString::fromLatin1(d.name));
         frame->setGeometry(
-            layout::pixels(layout::Box{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
+            pixels(TwipsBox{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
         TextBox* box = addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
                                   Qt::AlignHCenter, true);
         // "Erste Zahl" ... "Zusatzzahl", for the box and its editor.
@@ -186,7 +186,7 @@ void MainWindow::addBalance() {
 }
 
 void MainWindow::addPanels() {
-    const auto addGamePanel = [this](Id id, const layout::Box& box, ColorRole back,
+    const auto addGamePanel = [this](Id id, const TwipsBox& box, ColorRole back,
                                      void (*build)(QWidget&, GameView&)) {
         QWidget* panel = addPanel(*this, id, box, back);
         build(*panel, view_);

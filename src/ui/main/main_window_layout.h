@@ -48,7 +48,7 @@ inline constexpr DrawFrame kDrawFrames[] = {
 inline constexpr int kDrawFrameTop = 240;
 inline constexpr int kDrawFrameWidth = 1215;
 inline constexpr int kDrawFrameHeight = 975;
-inline constexpr Box kDrawBoxInFrame{120, 240, 975, 615};
+inline constexpr TwipsBox kDrawBoxInFrame{120, 240, 975, 615};
 inline constexpr Font kDrawBoxFont{21.75, {}, kDrawFace};
 
 // Keys 1 to 49, seven a row.
@@ -182,8 +182,8 @@ inline constexpr Amount kAmounts[] = {
 };
 
 // Where the three panels lie.
-inline constexpr Box kMiddlePanel{3840, 1440, 4935, 7215};  // ticket and settings panel
-inline constexpr Box kStatisticsPanel{240, 240, 11535, 8535};
+inline constexpr TwipsBox kMiddlePanel{3840, 1440, 4935, 7215};  // ticket and settings panel
+inline constexpr TwipsBox kStatisticsPanel{240, 240, 11535, 8535};
 
 inline constexpr int kTimerIntervalMs = 1;
 

@@ -11,15 +11,6 @@
 // The vocabulary of the layout tables: places in twips, fonts and colours as plain data.
 namespace ks::ui::layout {
 
-// Left, top, width and height in twips, relative to the window or to the panel that holds it.
-struct Box {
-    int left, top, width, height;
-};
-
-inline QRect pixels(const Box& b) {
-    return twipsRect(b.left, b.top, b.width, b.height);
-}
-
 // A text in one of the design's faces.
 struct Font {
     double points = 8.25;
@@ -39,7 +30,7 @@ struct Grid {
     int stepX, stepY;
     int columns;
 
-    constexpr Box at(int index) const {
+    constexpr TwipsBox at(int index) const {
         return {left + stepX * (index % columns), top + stepY * (index / columns), width, height};
     }
 };
@@ -79,7 +70,7 @@ struct OpenTopFrame {
 struct Label {
     const char* name;
     const char* caption;  // UTF-8
-    Box box;
+    TwipsBox box;
     Font font = kDefaultFont;
     Qt::Alignment align = Qt::AlignLeft;
 };
@@ -88,7 +79,7 @@ struct Label {
 struct Button {
     Id id;
     const char* caption;
-    Box box;
+    TwipsBox box;
     Font font;
     ColorRole face;
 };
@@ -103,7 +94,7 @@ struct CaptionOf {
 struct Choice {
     Id id;
     const char* caption;
-    Box box;
+    TwipsBox box;
 };
 
 }  // namespace ks::ui::layout

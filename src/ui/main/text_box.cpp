@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "ui/common/accessible_text.h"
 #include "ui/main/box_editor.h"
 
 namespace ks::ui {
@@ -15,17 +14,6 @@ namespace {
 // The sunken border of a classic text box, and the gap between it and the text.
 constexpr int kBorder = 2;
 constexpr int kMargin = 1;
-
-QString shownForm(std::string_view gameText) {
-    QString text = QString::fromUtf8(gameText.data(), static_cast<qsizetype>(gameText.size()));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
-
-std::string gameForm(QString text) {
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toStdString();
-}
 
 // The text from its first filled line on: a box one line high shows its value even when the
 // user put line breaks before it.
@@ -80,18 +68,9 @@ QWidget* TextBox::editor() const {
     return editor_;
 }
 
-void TextBox::setShownText(const QString& text) {
-    const QString before = spokenText();
-    text_ = text;
-    layoutStale_ = true;
-    update();
-    if (spokenText() != before) announceTextChange(*this, before, spokenText());
-}
-
 void TextBox::showText(std::string_view gameText) {
-    if (gameText == shown_) return;
-    shown_.assign(gameText);
-    setShownText(shownForm(gameText));
+    if (!text_.show(gameText, *this)) return;
+    layoutStale_ = true;
     if (editing()) fillEditor();
 }
 
@@ -144,7 +123,7 @@ void TextBox::layOutText() {
     laidOut_.setTextFormat(Qt::PlainText);
     laidOut_.setTextOption(option);
     laidOut_.setTextWidth(textRect().width());
-    laidOut_.setText(fromValueLine(text_));
+    laidOut_.setText(fromValueLine(text()));
     laidOut_.prepare(QTransform(), font());
     layoutStale_ = false;
 }
@@ -181,18 +160,17 @@ void TextBox::closeEditor() {
 }
 
 void TextBox::fillEditor() {
-    if (editor_->toPlainText() == text_) return;
+    if (editor_->toPlainText() == text()) return;
     filling_ = true;
-    editor_->setPlainText(text_);
+    editor_->setPlainText(text());
     filling_ = false;
 }
 
 void TextBox::userEdited() {
     if (filling_) return;
-    setShownText(editor_->toPlainText());
-    shown_ = gameForm(text_);
-    const std::string edited = shown_;  // the game's answer may rewrite shown_ meanwhile
-    onEdit_(edited);
+    const std::string edited = text_.edit(editor_->toPlainText(), *this);
+    layoutStale_ = true;
+    onEdit_(edited);  // the game's answer may rewrite the text meanwhile
 }
 
 }  // namespace ks::ui

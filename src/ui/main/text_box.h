@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/common/bound_text.h"
+
 namespace ks::ui {
 
 class BoxEditor;
@@ -34,9 +36,8 @@ class TextBox final : public QWidget {
     void showText(std::string_view gameText);
     void setColours(const QColor& fore, const QColor& back);
 
-    QString text() const { return text_; }
-    // What the box reads as to a screen reader: its text without the line breaks around it.
-    QString spokenText() const { return text_.trimmed(); }
+    QString text() const { return text_.text(); }
+    QString spokenText() const { return text_.spoken(); }
     bool editing() const;
     // The editor of an editable box, null for a read-only one.
     QWidget* editor() const;
@@ -53,14 +54,12 @@ class TextBox final : public QWidget {
     void closeEditor();
     void fillEditor();
     void userEdited();
-    void setShownText(const QString& text);
     QRect textRect() const;
     void layOutText();
 
     OnEdit onEdit_;
     Qt::Alignment alignment_;
-    std::string shown_;    // the text in the game's form
-    QString text_;         // the same with plain line breaks
+    BoundText text_;
     QStaticText laidOut_;  // text_ laid out at its first repaint, then reused
     bool layoutStale_ = true;
     QColor fore_;

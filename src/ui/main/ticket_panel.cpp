@@ -11,7 +11,7 @@ using namespace layout::ticket_panel;
 void buildTicketPanel(QWidget& panel, GameView& view) {
     for (int row = 1; row <= ticket::kRows; ++row) {
         const int index = ticket::kRows - row;  // the labels count from the bottom
-        layout::Box box = kRowLabels.at(row - 1);
+        TwipsBox box = kRowLabels.at(row - 1);
         if (row == 1) box.height = kFirstRowLabelHeight;
         addGameLabel(panel, view, id::rowLabel(index), box, kRowLabelFont, Qt::AlignHCenter, true);
 

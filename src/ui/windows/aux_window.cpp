@@ -7,26 +7,12 @@
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
+#include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 
 namespace ks::ui {
 
-AuxWindow::AuxWindow(Id window, Qt::WindowFlags flags) : QWidget(nullptr, flags) {
-    nameAfter(*this, window);
-    fillBackground(*this, ColorRole::WindowBackground);
-}
-
-void AuxWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-}
-
-void fillBackground(QWidget& widget, ColorRole role) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color(role));
-    palette.setColor(QPalette::WindowText, color(ColorRole::WindowText));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
+namespace {
 
 void showInFront(QWidget& window, bool visible) {
     if (!visible) {
@@ -36,6 +22,34 @@ void showInFront(QWidget& window, bool visible) {
     } else {
         window.show();
     }
+}
+
+}  // namespace
+
+void followShown(GameView& view, Id window, QWidget& widget, Showing how,
+                 std::function<void()> opened) {
+    const Game& game = view.game();
+    view.bind(window, [&widget, &game, window, how, opened = std::move(opened)](Prop p) {
+        if (p != Prop::Visible) return;
+        const bool visible = game.control(window).visible;
+        const bool opening = visible && !widget.isVisible();
+        if (how == Showing::Maximised)
+            showMaximised(widget, visible);
+        else
+            showInFront(widget, visible);
+        if (opening && opened) opened();
+    });
+}
+
+AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how)
+    : QWidget(nullptr, flags) {
+    nameAfter(*this, window);
+    fillBackground(*this, ColorRole::WindowBackground);
+    followShown(view, window, *this, how);
+}
+
+void AuxWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 void placeOnScreen(QWidget& window, TwipsBox place) {

@@ -18,34 +18,28 @@ class QLabel;
 namespace ks::ui {
 
 class FaceButton;
+class GameView;
 
-// A place in twips from the top-left corner of the window or of the box that holds it.
-struct TwipsBox {
-    int left, top, width, height;
-};
+// How a window of the game comes up when the game shows it.
+enum class Showing { Maximised, InFront };
 
-inline QRect pixels(TwipsBox box) {
-    return twipsRect(box.left, box.top, box.width, box.height);
-}
+// Keeps a window shown and hidden as the game says; `opened` runs each time it has come up.
+void followShown(GameView& view, Id window, QWidget& widget, Showing how,
+                 std::function<void()> opened = {});
 
 // Base of the splash, manual and notice windows: a top-level window of its own (no parent, so
-// that disabling the main window leaves it alone) that refuses the window manager's close
-// request, because the program's own buttons are the only way out.
+// that disabling the main window leaves it alone), shown and hidden as the game says, that
+// refuses the window manager's close request, because the program's own buttons are the only way
+// out.
 class AuxWindow : public QWidget {
     Q_OBJECT
 
   public:
-    AuxWindow(Id window, Qt::WindowFlags flags);
+    AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 };
-
-// Fills the widget's own background with the colour of the role.
-void fillBackground(QWidget& widget, ColorRole role);
-
-// Shows the window in front of the others, or hides it.
-void showInFront(QWidget& window, bool visible);
 
 // Puts the window's top-left corner, its frame included, at the place's left and top, in twips
 // from the top-left corner of its screen.

@@ -5,22 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/common/twips.h"
+
 // The help texts of the manual window, kept apart from the widgets so that their wording and
 // their places can be checked without building the window.
 namespace ks::manual {
 
-// A place on a page, in twips, relative to the page box.
-struct Box {
-    int left, top, width, height;
-};
+using ui::TwipsBox;
 
 // All six pages share one box; their labels must stay inside it.
-inline constexpr Box kPageBox{0, 0, 11295, 6855};
+inline constexpr TwipsBox kPageBox{0, 0, 11295, 6855};
 // Every page draws its heading here, 9.75 pt bold underlined.
-inline constexpr Box kHeadingBox{360, 120, 4695, 255};
+inline constexpr TwipsBox kHeadingBox{360, 120, 4695, 255};
 inline constexpr double kHeadingPoints = 9.75;
 // "Seite n / 6", centred, 9.75 pt bold.
-inline constexpr Box kPageLabelBox{5040, 6360, 1095, 255};
+inline constexpr TwipsBox kPageLabelBox{5040, 6360, 1095, 255};
 inline constexpr double kPageLabelPoints = 9.75;
 inline constexpr int kPageCount = 6;
 

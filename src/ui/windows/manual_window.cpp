@@ -8,6 +8,7 @@
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
+#include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
 #include "ui/windows/manual_pages.h"
@@ -30,10 +31,6 @@ constexpr struct {
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-TwipsBox boxOf(const manual::Box& b) {
-    return {b.left, b.top, b.width, b.height};
-}
-
 // One page: a framed light-yellow box whose labels share its background. The labels' places are
 // measured from inside the frame.
 QFrame* buildPage(QWidget& window, int number) {
@@ -51,7 +48,7 @@ QFrame* buildPage(QWidget& window, int number) {
     place(
         plainLabel(*box, qstr(page.heading),
                    designFont(kSansFace, manual::kHeadingPoints, {.bold = true, .underline = true}),
-                   boxOf(manual::kHeadingBox), kLeft, false));
+                   manual::kHeadingBox, kLeft, false));
     for (const manual::TextLabel& l : page.labels) {
         place(plainLabel(*box, qstr(l.text),
                          designFont(kSansFace, l.points, {.bold = l.bold, .italic = l.italic}),
@@ -59,14 +56,14 @@ QFrame* buildPage(QWidget& window, int number) {
     }
     place(plainLabel(*box, QString::fromStdString(manual::pageLabel(number)),
                      designFont(kSansFace, manual::kPageLabelPoints, {.bold = true}),
-                     boxOf(manual::kPageLabelBox), kCentred, false));
+                     manual::kPageLabelBox, kCentred, false));
     return box;
 }
 
 }  // namespace
 
 ManualWindow::ManualWindow(GameView& view)
-    : AuxWindow(id::Form1, Qt::Window | Qt::FramelessWindowHint) {
+    : AuxWindow(view, id::Form1, Qt::Window | Qt::FramelessWindowHint, Showing::Maximised) {
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, manual::kTopLinePoints);
@@ -100,10 +97,6 @@ ManualWindow::ManualWindow(GameView& view)
             if (p == Prop::Enabled) button->setEnabled(game.control(control).enabled);
         });
     }
-
-    view.bind(id::Form1, [this, &game](Prop p) {
-        if (p == Prop::Visible) showMaximised(*this, game.control(id::Form1).visible);
-    });
 }
 
 }  // namespace ks::ui

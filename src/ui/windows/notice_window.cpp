@@ -36,7 +36,8 @@ constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
-    : AuxWindow(id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus) {
+    : AuxWindow(view, id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus,
+                Showing::InFront) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
     const QString caption = QString::fromUtf8(notice.caption);
     setWindowTitle(caption);
@@ -51,12 +52,6 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
 
     frameInside(*this, pixels(kWindow).size().shrunkBy(kDialogFrame));
     placeOnScreen(*this, kWindow);
-
-    const Id self = id::notice(prizeClass);
-    const Game& game = view.game();
-    view.bind(self, [this, self, &game](Prop p) {
-        if (p == Prop::Visible) showInFront(*this, game.control(self).visible);
-    });
 }
 
 void NoticeWindow::paintEvent(QPaintEvent*) {

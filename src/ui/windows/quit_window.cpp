@@ -7,6 +7,7 @@
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
+#include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
 #include "ui/windows/aux_window.h"
@@ -61,16 +62,11 @@ QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), vi
     frameInside(*this, kInside);
     placeOnScreen(*this, kPlace.window);
 
-    view.bind(id::Form9, [this, &game](Prop p) {
-        if (p == Prop::Visible) follow(game.control(id::Form9).visible);
-    });
-}
-
-void QuitWindow::follow(bool visible) {
     // The safe answer takes the focus every time the question opens.
-    if (visible && !isVisible()) no_->setFocus(Qt::OtherFocusReason);
-    showInFront(*this, visible);
-    if (visible) activateWindow();
+    followShown(view, id::Form9, *this, Showing::InFront, [this] {
+        no_->setFocus(Qt::OtherFocusReason);
+        activateWindow();
+    });
 }
 
 void QuitWindow::paintEvent(QPaintEvent*) {

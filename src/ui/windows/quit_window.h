@@ -26,7 +26,6 @@ class QuitWindow final : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    void follow(bool visible);
     void comeBackIfShown();
 
     GameView& view_;

@@ -32,7 +32,7 @@ QString makerLine() {
 }  // namespace
 
 SplashWindow::SplashWindow(GameView& view)
-    : AuxWindow(id::Form8, Qt::Tool | Qt::FramelessWindowHint) {
+    : AuxWindow(view, id::Form8, Qt::Tool | Qt::FramelessWindowHint, Showing::Maximised) {
     Game& game = view.game();
 
     plainLabel(*this, QStringLiteral("Willkommen bei:"), designFont(kTitleFace, 20.25, kBoldItalic),
@@ -51,10 +51,6 @@ SplashWindow::SplashWindow(GameView& view)
                [&view, &game] { view.run([&game] { game.splashManual(); }); });
     cyanButton(*this, "Command1", QStringLiteral("Start"), kPlace.command1,
                [&view, &game] { view.run([&game] { game.splashStart(); }); });
-
-    view.bind(id::Form8, [this, &game](Prop p) {
-        if (p == Prop::Visible) showMaximised(*this, game.control(id::Form8).visible);
-    });
 }
 
 }  // namespace ks::ui

@@ -86,7 +86,7 @@ TEST_F(MainWindowLayout, ControlsLieAtTheirTwipsPlaces) {
         QWidget* w = child(p.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), p.parent) << p.name;
-        EXPECT_EQ(w->geometry(), ui::twipsRect(p.left, p.top, p.width, p.height)) << p.name;
+        EXPECT_EQ(w->geometry(), ui::pixels({p.left, p.top, p.width, p.height})) << p.name;
     }
 }
 

@@ -84,10 +84,10 @@ TEST_F(AuxWindowsFixture, QuitQuestionAndNoticesHaveNoWindowButtonsAndStayInPlac
     // The notices cover the upper balance area and end above its heading at 5760 twips.
     for (int cls = 0; cls < 6; ++cls) {
         const QRect frame = windows.notice(cls).frameGeometry();
-        EXPECT_EQ(frame, ui::twipsRect(8925, 1770, 2820, 3855)) << cls;
+        EXPECT_EQ(frame, ui::pixels({8925, 1770, 2820, 3855})) << cls;
         EXPECT_LT(frame.bottom(), ui::px(5760)) << cls;
     }
-    EXPECT_EQ(windows.quit().pos(), ui::twipsRect(3690, 3015, 0, 0).topLeft());
+    EXPECT_EQ(windows.quit().pos(), ui::pixels({3690, 3015, 0, 0}).topLeft());
     // Every caption fits its bar whole (6 pixels of frame and 6 of margin across).
     const QFontMetrics caption(ui::dialogCaptionFont());
     for (const QWidget* w : small)

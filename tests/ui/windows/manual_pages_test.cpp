@@ -19,7 +19,7 @@ namespace {
 // One text drawn on a page, with everything needed to measure it.
 struct Drawn {
     std::string what;  // for failure messages
-    Box box;
+    TwipsBox box;
     QString text;
     double points;
     ui::FontStyle style;
@@ -69,10 +69,6 @@ std::vector<Drawn> allDrawn() {
         all.insert(all.end(), drawn.begin(), drawn.end());
     }
     return all;
-}
-
-QRect pixels(const Box& b) {
-    return ui::twipsRect(b.left, b.top, b.width, b.height);
 }
 
 TEST(ManualPages, EveryTextFitsItsBoxAtTheSubstituteFont) {

@@ -1,0 +1,46 @@
+#include "ui/common/bound_text.h"
+
+#include <QWidget>
+
+#include "ui/common/accessible_text.h"
+
+namespace ks::ui {
+
+namespace {
+
+QString screenForm(std::string_view gameText) {
+    QString text = QString::fromUtf8(gameText.data(), static_cast<qsizetype>(gameText.size()));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+std::string gameForm(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toStdString();
+}
+
+}  // namespace
+
+BoundText::BoundText(const QString& initial) : game_(gameForm(initial)), text_(initial) {}
+
+bool BoundText::show(std::string_view gameText, QWidget& owner) {
+    if (gameText == game_) return false;
+    game_.assign(gameText);
+    replace(screenForm(gameText), owner);
+    return true;
+}
+
+std::string BoundText::edit(const QString& edited, QWidget& owner) {
+    game_ = gameForm(edited);
+    replace(edited, owner);
+    return game_;
+}
+
+void BoundText::replace(const QString& text, QWidget& owner) {
+    const QString before = spoken();
+    text_ = text;
+    owner.update();
+    if (spoken() != before) announceTextChange(owner, before, spoken());
+}
+
+}  // namespace ks::ui

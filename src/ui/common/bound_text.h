@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace ks::ui {
+
+// The text a widget shows of a control of the game, in the game's form ("\r\n" between lines)
+// and in the form on screen (plain line breaks). A widget repaints and screen readers hear of it
+// only when the text really changes.
+class BoundText {
+  public:
+    explicit BoundText(const QString& initial = {});
+
+    // Takes the game's text; false when the widget shows it already.
+    bool show(std::string_view gameText, QWidget& owner);
+    // Takes what the user typed, in the form on screen; returns it in the game's form.
+    std::string edit(const QString& edited, QWidget& owner);
+
+    const QString& text() const { return text_; }
+    // What a screen reader reads: the text without the line breaks around it.
+    QString spoken() const { return text_.trimmed(); }
+
+  private:
+    void replace(const QString& text, QWidget& owner);
+
+    std::string game_;
+    QString text_;
+};
+
+}  // namespace ks::ui
