@@ -1,0 +1,592 @@
+#!/usr/bin/python3
+"""Uses the running Kugelsturm as a screen reader user does - real keys (xdotool), AT-SPI
+actions, the AT-SPI tree and its events (pyatspi) - and checks what a screen reader reads and
+hears: roles and names, the ticket cell after a key press, the draw boxes and the balance after
+a draw, the change events, the alert of a win, Tab with the statistics panel open, focus events
+and the quit question. Run by screen_reader.sh inside its private desktop.
+
+Quiet on success but for a short summary of figures; exit status 1 if a check failed."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+DRAW_BOXES = ("Erste Zahl", "Zweite Zahl", "Dritte Zahl", "Vierte Zahl", "Fünfte Zahl",
+              "Sechste Zahl", "Zusatzzahl")
+QUESTION = "Wollen Sie wirklich beenden ?"
+PRIZE = re.compile(r"\b(Drei|Vier|Fünf|Sechs|[3-6]) Richtige")
+CHANGE = re.compile(r"object:(text-changed|value-changed|property-change:accessible-value)")
+PUSH, TEXT, LABEL = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL
+
+failures, figures = [], []
+
+
+class Stop(Exception):
+    """The program cannot be driven any further."""
+
+
+def check(what, ok, seen=""):
+    if not ok:
+        failures.append(f"{what}" + (f" (seen: {seen})" if seen != "" else ""))
+    progress(("ok      " if ok else "FAILED  ") + what)
+    return ok
+
+
+_progress = open(os.environ.get("A11Y_LOG", os.devnull), "a", buffering=1, encoding="utf-8")
+_began = time.monotonic()
+
+
+def progress(what):
+    """A line in the progress log, which the driver shows when the test fails."""
+    _progress.write(f"{time.monotonic() - _began:6.1f} s  {what}\n")
+
+
+def figure(what, value):
+    figures.append(f"{what}: {value}")
+
+
+# ---- events: recorded by the listener while the main loop is pumped ---------------------------
+
+class Event:
+    def __init__(self, ev):
+        self.type, self.detail1 = ev.type, ev.detail1
+        try:
+            self.role, self.name, self.path = ev.source.getRole(), ev.source.name, ev.source.path
+        except Exception:  # the source vanished meanwhile
+            self.role, self.name, self.path = None, "", ""
+
+    def is_focus(self):
+        return self.type.startswith("focus:") or (
+            self.type == "object:state-changed:focused" and self.detail1 == 1)
+
+    def __str__(self):
+        return f"{self.type} {role_name(self.role)} '{self.name}'"
+
+
+heard = []
+for kind in ("object:text-changed", "object:value-changed", "object:property-change",
+             "object:state-changed", "focus:", "window:"):
+    pyatspi.Registry.registerEventListener(lambda ev: heard.append(Event(ev)), kind)
+
+
+def pump(seconds=0.0):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_until(condition, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        pump()
+        result = condition()
+        if result or time.monotonic() >= end:
+            return result
+        time.sleep(0.05)
+
+
+def mark():
+    pump()
+    return len(heard)
+
+
+def changes(since):
+    return [e for e in heard[since:] if CHANGE.match(e.type)]
+
+
+def focus_events(since):
+    return [e for e in heard[since:] if e.is_focus()]
+
+
+# ---- the tree ---------------------------------------------------------------------------------
+
+def role_name(role):
+    return Atspi.role_get_name(role) if role is not None else "?"
+
+
+def describe(acc):
+    try:
+        return f"{acc.getRoleName()} '{acc.name}'"
+    except Exception:
+        return "(gone)"
+
+
+def children(acc):
+    try:
+        return [c for c in acc if c is not None]
+    except Exception:
+        return []
+
+
+def has(acc, state):
+    try:
+        return acc.getState().contains(state)
+    except Exception:
+        return False
+
+
+def descendants(acc, showing_only):
+    for child in children(acc):
+        if not showing_only or has(child, pyatspi.STATE_SHOWING):
+            yield child
+            yield from descendants(child, showing_only)
+
+
+def text(acc):
+    """The text a screen reader reads from the object, None if it exposes no text."""
+    try:
+        return acc.queryText().getText(0, -1)
+    except Exception:
+        return None
+
+
+def act(acc, action):
+    actions = acc.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == action:
+            return actions.doAction(i)
+    raise Stop(f"{describe(acc)} offers no action {action}")
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.name == "Kugelsturm":
+            return app
+    return None
+
+
+app = None
+_names = {}  # per window: name -> objects (the windows' contents never change)
+
+
+def windows():
+    return children(app)
+
+
+def named(name, role=None, showing=True):
+    found = []
+    for window in windows():
+        if window.path not in _names:
+            table = {window.name: [window]}
+            for acc in descendants(window, showing_only=False):
+                table.setdefault(acc.name, []).append(acc)
+            _names[window.path] = table
+        found += _names[window.path].get(name, [])
+    return [a for a in found if (role is None or a.getRole() == role)
+            and (not showing or has(a, pyatspi.STATE_SHOWING))]
+
+
+def one(name, role=None, showing=True):
+    found = named(name, role, showing)
+    if not found:
+        raise Stop(f"no {'showing ' if showing else ''}{role_name(role)} '{name}'")
+    return found[0]
+
+
+def focused():
+    """The named objects whose state is focused, in the showing windows."""
+    found = []
+
+    def visit(acc):
+        for child in children(acc):
+            try:
+                states = child.getState()
+            except Exception:  # gone meanwhile
+                continue
+            if states.contains(pyatspi.STATE_SHOWING):
+                if states.contains(pyatspi.STATE_FOCUSED) and child.name:
+                    found.append(child)
+                visit(child)
+    for window in windows():
+        if has(window, pyatspi.STATE_SHOWING):
+            visit(window)
+    return found
+
+
+def value_label(caption):
+    """The label showing the value of a caption, found through their relation."""
+    for acc in named(caption, LABEL):
+        for rel in acc.getRelationSet():
+            if rel.getRelationType() == pyatspi.RELATION_LABEL_FOR and rel.getNTargets():
+                return rel.getTarget(0)
+    for acc in named("", LABEL):
+        for rel in acc.getRelationSet():
+            if rel.getRelationType() == pyatspi.RELATION_LABELLED_BY and any(
+                    rel.getTarget(i).name == caption for i in range(rel.getNTargets())):
+                return acc
+    return None
+
+
+def program_alive():
+    try:
+        with open(f"/proc/{os.environ['PROGRAM_PID']}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+# ---- the keyboard -----------------------------------------------------------------------------
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def tab(name="Tab", wait=1.0):
+    """Presses Tab (or Shift+Tab); returns the focus event it caused, else what is focused."""
+    since = mark()
+    key(name)
+    if wait_until(lambda: focus_events(since), wait):
+        pump(0.05)
+        return focus_events(since)[-1]
+    now = focused()
+    return now[0] if now else None
+
+
+def role_of(x):
+    """The role of an object or of the source of an event."""
+    return x.role if isinstance(x, Event) else x.getRole()
+
+
+def ident(x):
+    """Role and name of an object or of the source of an event."""
+    return f"{role_name(role_of(x))} '{x.name}'"
+
+
+def same(a, b):
+    return a is not None and b is not None and (a.path == b.path or ident(a) == ident(b))
+
+
+def has_focus(target):
+    return any(same(f, target) for f in focused())
+
+
+def tab_to(name, role=PUSH, presses=100):
+    """Tabs until the control has the focus; the number of presses, None if never."""
+    target = one(name, role)
+    if has_focus(target):
+        return 0
+    for n in range(1, presses + 1):
+        if same(tab(), target):
+            progress(f"Tab x {n} to '{name}'")
+            return n
+    progress(f"Tab x {presses} did not reach '{name}'")
+    return None
+
+
+def focus_on(name, role=PUSH):
+    """Gives the control the focus as a screen reader's focus command does, else by Tab."""
+    target = one(name, role)
+    try:
+        target.queryComponent().grabFocus()
+    except Exception:
+        pass
+    if not wait_until(lambda: has_focus(target), 2) and tab_to(name, role) is None:
+        raise Stop(f"'{name}' does not take the focus")
+
+
+def tab_cycle(presses=150):
+    """The controls Tab reaches in order until the focus is back where it started; None if
+    it never comes back."""
+    start = focused()
+    order = []
+    for _ in range(presses):
+        now = tab()
+        if now is None or not start:
+            return None
+        order.append(now)
+        if same(now, start[0]):
+            return order
+    return None
+
+
+# ---- the steps --------------------------------------------------------------------------------
+
+def open_main_window():
+    start = wait_until(lambda: named("Start", PUSH), 30)
+    if not start:
+        raise Stop("the splash window with 'Start' did not appear on the AT-SPI bus")
+    if not wait_until(focused, 20):
+        raise Stop("the splash window never got the keyboard focus")
+    if tab_to("Start", presses=10) is None:
+        raise Stop("Tab does not reach 'Start' on the splash window")
+    key("Return")
+    opened = wait_until(lambda: named("Ziehen", PUSH), 5)
+    check("Return on 'Start' opens the main window", opened)
+    if not opened:
+        key("space")
+        if not wait_until(lambda: named("Ziehen", PUSH), 5):
+            raise Stop("neither Return nor Space on 'Start' opens the main window")
+
+
+def check_roles():
+    main = one("Ziehen").parent
+    while main.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        main = main.parent
+    check("the main window is a frame or window named 'Kugelsturm'",
+          main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+          and main.name == "Kugelsturm",
+          describe(main))
+    for name in ("Modus Manuell", "Modus Auto"):
+        check(f"'{name}' is a radio button", named(name, pyatspi.ROLE_RADIO_BUTTON),
+              ", ".join(describe(a) for a in named(name)))
+    for name in ("Ziehen", "Zahl 7", "Ziehungsstatistik"):
+        check(f"'{name}' is a push button", named(name, PUSH),
+              ", ".join(describe(a) for a in named(name)))
+    check("'Alles klar' is a push button", named("Alles klar", PUSH, showing=False))
+    for title in DRAW_BOXES:
+        boxes = named(title, TEXT)
+        check(f"the draw box '{title}' is a text object", boxes)
+        check(f"the draw frame around '{title}' is named by its title",
+              boxes and boxes[0].parent.name == title, boxes and describe(boxes[0].parent))
+    return main
+
+
+def enter_first_row():
+    """Number keys 1 to 6 with real key presses: each goes into the next cell of row 1."""
+    events_per_key = []
+    for n in range(1, 7):
+        if tab_to(f"Zahl {n}") is None:
+            raise Stop(f"Tab does not reach 'Zahl {n}'")
+        cell = one(f"Reihe 1, Feld {n}", TEXT)
+        before = mark()
+        key("space")
+        shown = text(cell) is not None and wait_until(lambda: text(cell) == str(n), 3)
+        cell_events = [e for e in changes(before) if e.path == cell.path]
+        events_per_key.append(len(changes(before)))
+        if n == 1:
+            check("after the key 'Zahl 1' the cell 'Reihe 1, Feld 1' reads '1'", shown,
+                  repr(text(cell)))
+            check("the cell 'Reihe 1, Feld 1' sends a text or value change event", cell_events,
+                  ", ".join(str(e) for e in changes(before)) or "no change event")
+            figure("events of the cell after the key", ", ".join(e.type for e in cell_events))
+    figure("text/value change events per number key", events_per_key)
+
+
+def numbers(boxes):
+    texts = [text(b) for b in boxes]
+    return [int(t) for t in texts] if all(t and t.strip().isdigit() for t in texts) else None
+
+
+def check_draw(weeks):
+    focus_on("Ziehen")
+    boxes = [one(title, TEXT) for title in DRAW_BOXES]
+    since = mark()
+    key("space")
+    drawn = text(boxes[0]) is not None and wait_until(lambda: numbers(boxes), 5)
+    pump(0.3)
+    check("after a draw the draw boxes read 7 distinct numbers from 1 to 49",
+          drawn and len(set(drawn)) == 7 and all(1 <= n <= 49 for n in drawn),
+          [text(b) for b in boxes])
+    stake = text(one("Gesamteinsatz in DM", TEXT))
+    check("after a draw 'Gesamteinsatz in DM' reads an amount above 0",
+          stake and re.fullmatch(r"\d+,\d\d", stake.strip()) and stake.strip() != "0,00",
+          repr(stake))
+    check("the value label of 'Wochen' is found through a label relation", weeks)
+    if weeks:
+        check("after the first draw the weeks read '1'", text(weeks) == "1", repr(text(weeks)))
+    events = changes(since)
+    silent = [t for t, b in zip(DRAW_BOXES, boxes) if not any(e.path == b.path for e in events)]
+    check("every draw box sends a text or value change event in a draw", not silent,
+          f"none from {', '.join(silent)}")
+    return len(events), [text(b) for b in boxes]
+
+
+def readable_texts(main):
+    objects = [a for a in descendants(main, showing_only=True)
+               if a.getRole() in (LABEL, TEXT, pyatspi.ROLE_STATIC)]
+    texts = [text(a) for a in objects]
+    exposed = [t for t in texts if t is not None]
+    return (f"{len(exposed)} of {len(objects)} showing labels and text objects expose a text, "
+            f"{len([t for t in exposed if t.strip()])} of them not empty")
+
+
+def fill_ticket():
+    """Rows 2 to 12 through the AT-SPI action Press on the number keys (row 1 is full)."""
+    keys = {n: one(f"Zahl {n}", PUSH) for n in range(1, 50)}
+    for row in range(2, 13):
+        wanted = {str((row * 6 + field) % 49 + 1) for field in range(6)}
+        cells = [one(f"Reihe {row}, Feld {field}", TEXT) for field in range(1, 7)]
+        for n in sorted(wanted, key=int):
+            act(keys[int(n)], "Press")
+        if text(cells[0]) is None:
+            pump(1.5)  # nothing to read back: time for the buttons' clicks
+        elif not wait_until(lambda: {text(c) for c in cells} == wanted, 5):
+            raise Stop(f"Press on the keys {', '.join(sorted(wanted, key=int))} filled row {row} "
+                       f"with {[text(c) for c in cells]}")
+
+
+def shown_notice():
+    return next((w for w in windows() if has(w, pyatspi.STATE_SHOWING) and
+                 (w.getRole() == pyatspi.ROLE_ALERT or PRIZE.search(w.name))), None)
+
+
+def check_win(weeks):
+    fill_ticket()
+    ziehen = one("Ziehen", PUSH)
+    for draw in range(2, 202):
+        since = mark()
+        act(ziehen, "Press")
+        if weeks is not None and text(weeks) is not None:
+            if not wait_until(lambda: text(weeks) == str(draw), 5):
+                raise Stop(f"draw {draw} did not happen (weeks read {text(weeks)!r})")
+            pump(0.2)
+        else:
+            pump(0.4)
+        notice = wait_until(shown_notice, 0.3)
+        if notice:
+            break
+    else:
+        raise Stop("no win notice in 200 draws with a full ticket")
+    check("a shown win notice has the role alert", notice.getRole() == pyatspi.ROLE_ALERT,
+          describe(notice))
+    check("the alert names the win", PRIZE.search(notice.name or "") or
+          PRIZE.search(notice.description or ""), describe(notice))
+    alert_events = sorted({e.type for e in heard[since:]
+                           if e.path == notice.path or e.role == pyatspi.ROLE_ALERT})
+    check("an event announces the alert", alert_events, "none")
+    figure("win", f"in draw {draw}, the {draw - 1}. with all 12 rows filled")
+    figure("the alert said", f"{describe(notice)} description '{notice.description}'")
+    figure("events of the alert", ", ".join(alert_events) or "none")
+    figure("text/value change events in the winning draw", len(changes(since)))
+
+
+def check_statistics_panel():
+    focus_on("Ziehungsstatistik")
+    key("space")
+    closer = wait_until(lambda: named("Alles klar", PUSH), 3)
+    if not closer:
+        raise Stop("Space on 'Ziehungsstatistik' does not show 'Alles klar'")
+    closer = closer[0]
+    into = wait_until(lambda: has_focus(closer), 2)
+    check("opening the statistics panel moves the focus to 'Alles klar'", into,
+          ", ".join(describe(f) for f in focused()))
+    progress("Tab with the statistics panel open")
+    reached = set()
+    since = mark()
+    for _ in range(10):
+        key("Tab")
+        pump(0.3)
+        reached |= {describe(f) for f in focused()}
+    reached |= {ident(e) for e in focus_events(since)}
+    check("with the statistics panel open Tab reaches only 'Alles klar'",
+          reached == {"push button 'Alles klar'"}, ", ".join(sorted(reached)))
+    figure("Tab cycle with the statistics panel open",
+           f"{len(reached)} control(s) reached in 10 presses")
+    if has_focus(closer):
+        key("Return")
+        check("Return on 'Alles klar' closes the statistics panel",
+              wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3))
+    if has(closer, pyatspi.STATE_SHOWING):
+        act(closer, "Press")  # a key would go to a control under the panel
+    if not wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3):
+        raise Stop("'Alles klar' does not close the statistics panel")
+    back = wait_until(lambda: [f for f in focused() if f.name == "Ziehungsstatistik"], 2)
+    check("closing the statistics panel gives the focus back to 'Ziehungsstatistik'", back,
+          ", ".join(describe(f) for f in focused()))
+    progress("Tab cycle of the main window")
+    order = tab_cycle()
+    figure("Tab cycle of the main window", f"{len(order)} presses" if order else "does not close")
+    return order or []
+
+
+def check_focus_events(order):
+    """Tab and Shift+Tab across the first text boxes of the Tab order."""
+    start = next((a for a, b in zip(order, order[1:]) if role_of(b) == TEXT), None)
+    if start is None:
+        check("the Tab order of the main window holds a text box", False)
+        return
+    focus_on(start.name, role_of(start))
+    differ, crossed = [], []
+    for name in ("Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab"):
+        since = mark()
+        key(name)
+
+        def agree():
+            said = focus_events(since)[-1].name if focus_events(since) else None
+            real = [f.name for f in focused()]
+            return said in real, f"{name}: said '{said}', focused {real}"
+        if not wait_until(lambda: agree()[0], 3):
+            differ.append(agree()[1])
+        crossed.append(focused()[0].name if focused() else "-")
+    figure("focus events checked on", " > ".join(crossed))
+    check("after Tab / Shift+Tab the last focus event names the focused control", not differ,
+          "; ".join(differ))
+
+
+def check_quit_question():
+    focus_on("Beenden")
+    key("space")
+    nein = wait_until(lambda: named("Nein", PUSH), 5)
+    if not nein:
+        raise Stop("Space on 'Beenden' does not show the quit question")
+    question = next((w for w in windows()
+                     if any(same(a, nein[0]) for a in descendants(w, showing_only=True))), None)
+    if question is None:
+        raise Stop("the window of 'Nein' is not on the AT-SPI bus")
+    check("the quit question is a dialog", question.getRole() == pyatspi.ROLE_DIALOG,
+          describe(question))
+    check("the quit question's name or description holds the question",
+          QUESTION in question.name or QUESTION in question.description,
+          f"name '{question.name}', description '{question.description}'")
+    key("Escape")
+    closed = wait_until(lambda: not has(nein[0], pyatspi.STATE_SHOWING), 3)
+    check("Escape answers the quit question with 'Nein'", closed and program_alive())
+    if closed:
+        back = wait_until(lambda: [f for f in focused() if f.name == "Beenden"], 2)
+        check("after 'Nein' the focus is back on 'Beenden'", back,
+              ", ".join(describe(f) for f in focused()))
+        check("after 'Nein' the main window is usable",
+              has(one("Ziehen", PUSH), pyatspi.STATE_SENSITIVE))
+
+
+def main():
+    global app
+    began = time.monotonic()
+    app = wait_until(find_app, 30)
+    if app is None:
+        print("a11y: the program did not appear on the AT-SPI bus", file=sys.stderr)
+        return 1
+    try:
+        progress("open_main_window")
+        open_main_window()
+        progress("check_roles")
+        main_window = check_roles()
+        progress("enter_first_row")
+        enter_first_row()
+        weeks = value_label("Wochen")
+        progress("check_draw")
+        draw_events, drawn = check_draw(weeks)
+        figure("readable texts after a draw", readable_texts(main_window))
+        figure("text/value change events in the first draw", draw_events)
+        figure("the draw boxes read", drawn)
+        progress("check_win")
+        check_win(weeks)
+        progress("check_statistics_panel")
+        order = check_statistics_panel()
+        progress("check_focus_events")
+        check_focus_events(order)
+        progress("check_quit_question")
+        check_quit_question()
+    except Stop as stop:
+        failures.append(f"stopped: {stop}")
+    print("screen reader figures:")
+    for line in figures:
+        print("  " + line)
+    print(f"  run time: {time.monotonic() - began:.0f} s")
+    for line in failures:
+        print("FAILED: " + line)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
