@@ -17,6 +17,7 @@
 #include "engine/number_text.h"
 #include "fuzz_check.h"
 #include "game/game.h"
+#include "game/messages.h"
 #include "support/recording_host.h"
 #include "support/scripted_random.h"
 
@@ -327,10 +328,10 @@ class GameHarness {
 
     static bool isKnownMessage(std::string_view message) {
         if (message == kDuplicate || message == kEmptyTicket || message == kIncompleteRow ||
-            message == ledger::kBadStake)
+            message == messages::kBadStake)
             return true;
         for (int c = 0; c < kPrizeClasses; ++c)
-            if (message == ledger::badQuotaMessage(c)) return true;
+            if (message == messages::badQuota(c)) return true;
         return false;
     }
 
@@ -345,7 +346,7 @@ class GameHarness {
         std::vector<std::string> expected;
         for (std::size_t i = 0; i < passes.size(); ++i) {
             // The first pass writes the stake back, so only it can find a bad one.
-            if (i == 0 && !stake) expected.emplace_back(ledger::kBadStake);
+            if (i == 0 && !stake) expected.emplace_back(messages::kBadStake);
             for (int d = duplicatePairs(passes[i]); d > 0; --d) expected.emplace_back(kDuplicate);
         }
         const std::vector<std::string> shown(
@@ -499,13 +500,13 @@ class GameHarness {
                               Currency::kScale +
                           12) *
                          std::fabs(static_cast<long double>(*quota));
-            if (message == ledger::badQuotaMessage(c)) {
+            if (message == messages::badQuota(c)) {
                 FUZZ_CHECK(!quota || worst >= kClearlyBookable, quotaText);
                 return;
             }
             FUZZ_CHECK(quota.has_value(), quotaText);
         }
-        FUZZ_CHECK(message == ledger::kBadStake, message);
+        FUZZ_CHECK(message == messages::kBadStake, message);
         const long double stake = std::fabs(static_cast<long double>(before.state.ZB.raw())) /
                                   Currency::kScale * (before.state.A.raw() / Currency::kScale + 1);
         FUZZ_CHECK(worst + stake >= kClearlyBookable, text(id::StakePerGame));

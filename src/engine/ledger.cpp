@@ -11,11 +11,6 @@ namespace {
 constexpr long double kRangeLimit = 9.2233720368547e14L;
 }  // namespace
 
-std::string badQuotaMessage(int cls) {
-    return "Ungültiger Gewinn bei " + std::string(kQuotaLabels[static_cast<std::size_t>(cls)]) +
-           " !";
-}
-
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
                        const GameState& state, int rowsOnTicket) {
     Bookable result;

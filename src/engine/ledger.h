@@ -18,9 +18,6 @@ inline constexpr std::array<std::string_view, kPrizeClasses> kDefaultQuotas{
     "10,00\r\n", "75,00\r\n", "140,00\r\n", "8500,00\r\n", "120000,00\r\n", "1800000,00\r\n"};
 inline constexpr std::string_view kDefaultStake = "1,25\r\n";
 
-inline constexpr std::string_view kBadStake = "Ungültiger Einsatz pro Spiel !";
-std::string badQuotaMessage(int cls);
-
 // Per prize class: the quota as a number, and the winning rows of one draw.
 using Quotas = std::array<double, kPrizeClasses>;
 using Tallies = std::array<int, kPrizeClasses>;

@@ -5,12 +5,11 @@
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
 #include "game/game.h"
+#include "game/messages.h"
 
 namespace ks {
 
 namespace {
-constexpr std::string_view kEmptyTicket = "Sie haben noch keine Zahlen getippt !";
-constexpr std::string_view kIncompleteRow = "Unvollständige Reihe !";
 constexpr int kZusatzzahlBox = kMainNumbers;  // the last draw box
 
 // Leaves the counter at 0 again however the draw ends.
@@ -61,10 +60,10 @@ bool Game::precheck() {
         case ticket::Playable::Yes:
             return true;
         case ticket::Playable::Empty:
-            failDraw(kEmptyTicket);
+            failDraw(messages::kEmptyTicket);
             return false;
         case ticket::Playable::IncompleteRow:
-            failDraw(kIncompleteRow);
+            failDraw(messages::kIncompleteRow);
             return false;
     }
     return false;
@@ -80,8 +79,8 @@ std::optional<ledger::Quotas> Game::quotaCheck() {
     const ledger::Bookable bookable =
         ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_));
     if (bookable.ok) return bookable.quotas;
-    failDraw(bookable.badStake ? std::string(ledger::kBadStake)
-                               : ledger::badQuotaMessage(bookable.badClass));
+    failDraw(bookable.badStake ? std::string(messages::kBadStake)
+                               : messages::badQuota(bookable.badClass));
     return std::nullopt;
 }
 

@@ -2,11 +2,11 @@
 #include "engine/ledger.h"
 #include "engine/number_text.h"
 #include "game/game.h"
+#include "game/messages.h"
 
 namespace ks {
 
 namespace {
-constexpr std::string_view kDuplicate = "Vorsicht !  Doppelte Zahl";
 constexpr std::int64_t kMaxRows = kRows;
 }  // namespace
 
@@ -31,9 +31,9 @@ void Game::ticketChecks(int cell) {
 
     state_.ZB = state_.AZ * ticket::pricedRows(cells_);
     setAmount(id::StakePerDraw, state_.ZB);
-    if (!valid) message(ledger::kBadStake);
+    if (!valid) message(messages::kBadStake);
 
-    ticket::forEachDuplicate(cells_, [this](int, int) { message(kDuplicate); });
+    ticket::forEachDuplicate(cells_, [this](int, int) { message(messages::kDuplicate); });
 }
 
 void Game::deleteLastNumber() {
