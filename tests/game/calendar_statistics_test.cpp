@@ -17,7 +17,7 @@ class Calendar : public GameFixture {
     }
     std::int64_t sumOfCounters() const {
         std::int64_t sum = 0;
-        for (int n = 1; n <= 49; ++n) sum += state().frequencies[n - 1];
+        for (const auto counter : state().frequencies) sum += counter;
         return sum;
     }
     int boxesShowing(const char* value) const {

@@ -128,7 +128,7 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
     EXPECT_LE(draws, random.drawAttempts);
     EXPECT_EQ(s.ZX, Currency::fromRaw(25000) * draws);  // two rows at 1,25 DM
     std::int64_t drawn = 0;
-    for (int n = 1; n <= 49; ++n) drawn += s.frequencies[n - 1];
+    for (const auto counter : s.frequencies) drawn += counter;
     EXPECT_EQ(drawn, 6 * draws);
 }
 
