@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/calendar.h"
-#include "ui/common/application.h"
+#include "app/program.h"
 
 namespace ks::bench {
 

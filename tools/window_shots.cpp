@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "ui/common/application.h"
+#include "app/program.h"
 
 namespace {
 

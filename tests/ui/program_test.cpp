@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/application.h"
+#include "app/program.h"
 
 namespace ks::testing {
 namespace {

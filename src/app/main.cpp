@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ui/common/application.h"
+#include "app/program.h"
 
 namespace {
 

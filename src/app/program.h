@@ -13,6 +13,8 @@ namespace ks::ui {
 class MainWindow;
 class AuxWindows;
 
+// The composition root: it alone knows the model, the main window and the other windows.
+
 // Sets up the application object the way every window of the program expects it.
 void prepareApplication(QApplication& app);
 

@@ -1,4 +1,4 @@
-#include "ui/common/application.h"
+#include "app/program.h"
 
 #include <QIcon>
 #include <QStyleFactory>
