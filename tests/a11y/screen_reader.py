@@ -336,6 +336,7 @@ def check_roles():
           main.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
           and main.name == "Kugelsturm",
           describe(main))
+    figure("the main window", describe(main))
     for name in ("Modus Manuell", "Modus Auto"):
         check(f"'{name}' is a radio button", named(name, pyatspi.ROLE_RADIO_BUTTON),
               ", ".join(describe(a) for a in named(name)))
