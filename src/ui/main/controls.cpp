@@ -1,6 +1,5 @@
 #include "ui/main/controls.h"
 
-#include "game/spoken_result.h"
 #include "ui/common/accessible_text.h"
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
@@ -119,14 +118,8 @@ FaceButton* addButton(QWidget& parent, GameView& view, Id id, const QString& cap
     auto* widget = new FaceButton(&parent, caption, color(face));
     widget->setFont(layout::qfont(font));
     placed(widget, id, pixels(box));
-    QObject::connect(widget, &QAbstractButton::clicked, widget, [&view, id, widget] {
-        const Currency drawsBefore = view.game().state().A;
-        view.run([&] { view.game().click(id); });
-        // A screen reader speaks what the press brought, as the focused button's description.
-        const bool refused = id == id::DrawButton && view.game().state().A == drawsBefore;
-        const std::string said = refused ? std::string() : spokenResult(view.game(), id);
-        if (!said.empty()) widget->setAccessibleDescription(qstr(said));
-    });
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [&view, id] { view.run([&] { view.game().click(id); }); });
     followShownAndEnabled(view, id, *widget);
     return widget;
 }

@@ -132,17 +132,6 @@ TEST_F(MainWindowAccess, TheGamesTextsCanBeReadAsTheyChange) {
     EXPECT_EQ(accessible(child("Text22"))->text(QAccessible::Value), "-1,25");
 }
 
-TEST_F(MainWindowAccess, APressedButtonDescribesWhatItBrought) {
-    click("Command7");
-    EXPECT_EQ(accessible(child("Command7"))->text(QAccessible::Description), "Reihe 1, Feld 1: 7");
-    for (int n = 8; n <= 12; ++n) click(QStringLiteral("Command%1").arg(n));
-    random.queue({7, 8, 9, 40, 41, 42, 1});
-    click("Command55");
-    EXPECT_EQ(accessible(child("Command55"))->text(QAccessible::Description),
-              "Gezogen: 7, 8, 9, 40, 41, 42. Zusatzzahl: 1. Gewinn: 3 Richtige, Gewinn in dieser "
-              "Ziehung 10 DM.");
-}
-
 TEST_F(MainWindowAccess, ActionsOfTheModeControlsGoThroughTheGame) {
     const auto act = [&](const char* name, const QString& action) {
         accessible(child(QString::fromLatin1(name)))->actionInterface()->doAction(action);
