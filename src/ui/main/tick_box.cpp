@@ -31,7 +31,10 @@ void TickBox::paintEvent(QPaintEvent*) {
     indicator.initFrom(this);
     indicator.rect = QRect(0, (height() - kIndicator) / 2, kIndicator, kIndicator);
     indicator.state &= ~(QStyle::State_HasFocus | QStyle::State_Enabled);
-    if (enabled) indicator.state |= QStyle::State_Enabled;
+    if (enabled) {
+        indicator.state |= QStyle::State_Enabled;
+        indicator.palette.setCurrentColorGroup(QPalette::Active);  // even in a disabled window
+    }
     indicator.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
     if (isDown()) indicator.state |= QStyle::State_Sunken;
     style()->drawPrimitive(
