@@ -71,13 +71,13 @@ bool MainWindow::focusNextPrevChild(bool next) {
 // passed over. A text box is reached through its editor.
 void MainWindow::orderTabChain() {
     std::vector<Id> chain;
-    for (int box = 1; box <= 7; ++box) chain.push_back(id::drawBox(box));
-    for (int n = 1; n <= 49; ++n) chain.push_back(id::key(n));
+    for (int box = 1; box <= kDrawBoxes; ++box) chain.push_back(id::drawBox(box));
+    for (int n = 1; n <= kNumbers; ++n) chain.push_back(id::key(n));
     for (const Id c :
          {id::ManualButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
           id::ResetStatistics, id::ResetBalance, id::QuitButton, id::ManualOption, id::AutoOption})
         chain.push_back(c);
-    for (int box = 1; box <= 6; ++box) chain.push_back(id::check(box));
+    for (int box = 1; box <= kPrizeClasses; ++box) chain.push_back(id::check(box));
     for (const Id c : {id::StartButton, id::DrawButton, id::StopButton, id::StakePerGame})
         chain.push_back(c);
     for (int cls = 0; cls < kPrizeClasses; ++cls) chain.push_back(id::quotaField(cls));

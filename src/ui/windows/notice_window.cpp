@@ -41,9 +41,9 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
     const QString caption = QString::fromUtf8(notice.caption);
     setWindowTitle(caption);
-    // The caption may be cut in a narrow title bar; a screen reader gets it whole, and the win.
-    setAccessibleDescription(accessibleName());
+    // A screen reader names the window by its caption and describes the win ("Gewinn: 3 Richtige").
     setAccessibleName(caption);
+    setAccessibleDescription(qstr(ks::accessibleName(id::notice(prizeClass))));
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
