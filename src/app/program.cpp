@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "ui/common/fonts.h"
+#include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
 #include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
@@ -16,10 +17,14 @@ void prepareApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Kugelsturm"));
     QApplication::setApplicationVersion(QStringLiteral(KUGELSTURM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("de.kugelsturm.Kugelsturm"));
-    // Fusion honours the button face colours of the palette on every platform.
+    // One style and one palette for every desktop: a light or dark desktop theme changes no
+    // pixel of the program. Fusion draws the check and option boxes from the palette alone; the
+    // palette comes after the style, which would otherwise put its own in place.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(classicPalette());
     app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));
     installFontSubstitutes();
+    QApplication::setFont(designFont(kSansFace, 8.25));  // not the desktop theme's
     installAccessibleControls();
     installAccessibleWindows();
 }
@@ -29,7 +34,7 @@ Program::Program()
       game_(host_, random_, clock_),
       view_(game_),
       main_(std::make_unique<MainWindow>(view_)),
-      aux_(std::make_unique<AuxWindows>(view_)) {
+      aux_(std::make_unique<AuxWindows>(view_, *main_)) {
     host_.setDialogParent(main_.get());
 }
 

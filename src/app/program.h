@@ -6,7 +6,7 @@
 #include "engine/xoshiro_random.h"
 #include "game/game.h"
 #include "ui/common/game_view.h"
-#include "ui/common/qt_host.h"
+#include "ui/windows/qt_host.h"
 
 namespace ks::ui {
 

@@ -70,6 +70,10 @@ class Game {
     void manualPrevious();
     void manualClose();
     int manualPage() const;
+    // The window manager asks to close a window: the main window asks the quit question when
+    // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
+    // question and the notices stay.
+    void closeRequested(Id window);
 
   private:
     ControlState& mutableControl(Id c) { return controls_[c.value]; }

@@ -76,4 +76,18 @@ void Game::manualClose() {
     setEnabled(id::ManualNext, true);
 }
 
+void Game::closeRequested(Id window) {
+    if (busy()) return;  // a draw or a message box is under way
+    if (window == id::MainWindow) {
+        // Not during a run ("Beenden" is disabled then) nor while the question is already open.
+        const bool canAsk = control(id::MainWindow).visible && control(id::MainWindow).enabled &&
+                            control(id::QuitButton).enabled;
+        if (canAsk) askQuit();
+    } else if (window == id::ManualWindow) {
+        if (control(id::ManualWindow).visible) manualClose();
+    } else if (window == id::SplashWindow) {
+        if (control(id::SplashWindow).visible) splashStart();
+    }
+}
+
 }  // namespace ks

@@ -46,6 +46,39 @@ TEST_F(Windows, QuitQuestionBlocksTheMainWindowUntilNo) {
     EXPECT_EQ(host.exits, 1);
 }
 
+// The window manager's close does what the window's own way out does, and never loses the game.
+TEST_F(Windows, WindowManagerCloseTakesTheWindowsOwnWayOut) {
+    game.startupTick();
+    game.closeRequested(id::SplashWindow);  // as "Start"
+    EXPECT_FALSE(visible(game, id::SplashWindow));
+    EXPECT_TRUE(visible(game, id::MainWindow));
+
+    game.openManual();
+    game.click(id::ManualNext);
+    game.closeRequested(id::ManualWindow);  // as "Alles klar"
+    EXPECT_FALSE(visible(game, id::ManualWindow));
+    EXPECT_EQ(game.manualPage(), 1);
+
+    fillRows(1);
+    game.click(id::AutoOption);
+    game.click(id::StartButton);
+    game.closeRequested(id::MainWindow);  // "Beenden" is disabled during a run
+    EXPECT_FALSE(visible(game, id::QuitWindow));
+    EXPECT_TRUE(game.control(id::MainWindow).enabled);
+    game.click(id::StopButton);
+
+    game.closeRequested(id::MainWindow);  // as "Beenden"
+    EXPECT_TRUE(visible(game, id::QuitWindow));
+    EXPECT_FALSE(game.control(id::MainWindow).enabled);
+    for (const Id window : {id::QuitWindow, id::notice(0), id::MainWindow})
+        game.closeRequested(window);  // the question and the notices stay
+    EXPECT_TRUE(visible(game, id::QuitWindow));
+    EXPECT_TRUE(visible(game, id::MainWindow));
+    EXPECT_EQ(host.exits, 0);
+    game.quitNo();
+    EXPECT_TRUE(game.control(id::MainWindow).enabled);
+}
+
 TEST_F(Windows, ManualPagesForwardAndBackWithoutWrapping) {
     game.openManual();
     EXPECT_EQ(game.manualPage(), 1);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
+#include "ui/windows/message_dialog.h"
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -60,7 +60,7 @@ TEST_F(ProgramTest, WidgetsShowTheNewNumberBeforeTheWarningAppears) {
     QTimer watcher;
     watcher.setInterval(10);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
         if (!box) return;
         seen.push_back(
             {box->text().toStdString(), textOf(QStringLiteral("txtlotto(1)")).toStdString()});

@@ -2,17 +2,13 @@
 
 #include <QApplication>
 
-#include "ui/common/fonts.h"
-#include "ui/main/accessible_controls.h"
-#include "ui/windows/accessible_windows.h"
+#include "app/program.h"
 
 // Widget tests need one application object and no display.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ks::ui::installFontSubstitutes();
-    ks::ui::installAccessibleControls();
-    ks::ui::installAccessibleWindows();
+    ks::ui::prepareApplication(app);  // the program's style, palette, fonts and accessibility
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -30,6 +30,50 @@ QColor color(ColorRole role) {
     return {0, 0, 0};
 }
 
+QPalette classicPalette() {
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor silver(192, 192, 192);
+    const QColor grey(128, 128, 128);
+    const QColor navy(0, 0, 128);
+    QPalette palette;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? grey : black;
+        const auto set = [&](QPalette::ColorRole role, const QColor& c) {
+            palette.setColor(group, role, c);
+        };
+        set(QPalette::Window, silver);
+        set(QPalette::WindowText, text);
+        set(QPalette::Base, disabled ? silver : white);
+        set(QPalette::AlternateBase, white);
+        set(QPalette::Text, text);
+        set(QPalette::PlaceholderText, grey);
+        set(QPalette::Button, silver);
+        set(QPalette::ButtonText, text);
+        set(QPalette::BrightText, white);
+        set(QPalette::Light, white);
+        set(QPalette::Midlight, silver);
+        set(QPalette::Mid, grey);
+        set(QPalette::Dark, grey);
+        set(QPalette::Shadow, black);
+        set(QPalette::Highlight, disabled ? grey : navy);
+        set(QPalette::HighlightedText, white);
+        set(QPalette::Link, QColor(0, 0, 255));
+        set(QPalette::LinkVisited, QColor(128, 0, 128));
+        set(QPalette::ToolTipBase, QColor(255, 255, 225));
+        set(QPalette::ToolTipText, black);
+    }
+    return palette;
+}
+
+CaptionColours captionColours(bool active) {
+    // White on navy while active, silver on grey otherwise.
+    if (active) return {{0, 0, 128}, {255, 255, 255}};
+    return {{128, 128, 128}, {192, 192, 192}};
+}
+
 void fillBackground(QWidget& widget, ColorRole role) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color(role));

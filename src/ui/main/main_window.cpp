@@ -1,6 +1,6 @@
 #include "ui/main/main_window.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -22,8 +22,9 @@ namespace ks::ui {
 using namespace layout::main_window;
 
 MainWindow::MainWindow(GameView& view)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), view_(view) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), view_(view) {
     nameAfter(*this, id::MainWindow);
+    setWindowTitle(qstr(ks::accessibleName(id::MainWindow)));
     setFont(layout::qfont(layout::kDefaultFont));
     fillBackground(*this, ColorRole::Desktop);
 
@@ -44,6 +45,11 @@ QWidget* MainWindow::control(Id id) const {
     return findChild<QWidget*>(nameOf(id));
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    view_.run([this] { view_.game().closeRequested(id::MainWindow); });
+}
+
 bool MainWindow::focusNextPrevChild(bool next) {
     const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     if (view_.game().control(id::StatisticsPanel).visible) {
@@ -53,7 +59,8 @@ bool MainWindow::focusNextPrevChild(bool next) {
     const auto reachable = [this](const QWidget* w) {
         return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
     };
-    const auto at = std::find(tabChain_.begin(), tabChain_.end(), QApplication::focusWidget());
+    // The window's own focus, which it keeps while another window (a message box) is active.
+    const auto at = std::find(tabChain_.begin(), tabChain_.end(), focusWidget());
     const auto count = static_cast<std::ptrdiff_t>(tabChain_.size());
     std::ptrdiff_t index = at == tabChain_.end() ? (next ? -1 : count) : at - tabChain_.begin();
     for (std::ptrdiff_t step = 0; step < count; ++step) {

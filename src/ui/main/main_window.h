@@ -17,7 +17,8 @@ class GameView;
 // on the left, the ticket or settings panel in the middle, the balance on the right, and the
 // statistics panel that covers them all. It shows the game through the view and hands every
 // click and edit to it; what the controls say and whether they are shown or enabled is the game's.
-// Created hidden; the game decides when it is shown.
+// Created hidden; the game decides when it is shown. A normal top-level window without a title
+// bar, listed in the taskbar and the task switcher, so it can always be found again.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ class MainWindow final : public QWidget {
     const modes::RunPace& runPace() const { return pace_; }
 
   protected:
+    // The window manager's close asks the quit question, as "Beenden" does; the window stays.
+    void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab walk the window's own chain; while the statistics panel lies over the
     // window they stay on its "Alles klar".
     bool focusNextPrevChild(bool next) override;

@@ -88,7 +88,7 @@ void TextBox::setColours(const QColor& fore, const QColor& back) {
 }
 
 bool TextBox::editing() const {
-    return editor_ && editor_->hasFocus();
+    return editorOpen_;
 }
 
 void TextBox::paintEvent(QPaintEvent*) {
@@ -150,11 +150,13 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBox::openEditor() {
+    editorOpen_ = true;
     fillEditor();
     editor_->setGeometry(rect());
 }
 
 void TextBox::closeEditor() {
+    editorOpen_ = false;
     editor_->setGeometry(kIdleEditor);
     update();
 }

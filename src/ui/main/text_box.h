@@ -66,6 +66,7 @@ class TextBox final : public QWidget {
     QColor back_;
     BoxEditor* editor_ = nullptr;
     bool filling_ = false;
+    bool editorOpen_ = false;  // lies over the box, also while another window is active
 };
 
 }  // namespace ks::ui

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/windows/aux_window.h"
+#include "ui/windows/message_dialog.h"
 #include "ui/windows/notice_window.h"
 
 namespace ks::ui {
@@ -13,7 +14,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     // Asked class by class up from the object's own, so a notice is found before its base.
-    if (className == QLatin1String(NoticeWindow::staticMetaObject.className()))
+    if (className == QLatin1String(NoticeWindow::staticMetaObject.className()) ||
+        className == QLatin1String(MessageDialog::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     if (className == QLatin1String(AuxWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
@@ -17,6 +18,8 @@ namespace {
 void showInFront(QWidget& window, bool visible) {
     if (!visible) {
         window.hide();
+    } else if (window.isMinimized()) {
+        window.showNormal();  // minimised by the window manager: it comes back
     } else if (window.isVisible()) {
         window.raise();  // a window mapped anew comes up in front anyway
     } else {
@@ -42,7 +45,7 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how,
 }
 
 AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how)
-    : QWidget(nullptr, flags) {
+    : QWidget(nullptr, flags), view_(view), window_(window) {
     nameAfter(*this, window);
     fillBackground(*this, ColorRole::WindowBackground);
     followShown(view, window, *this, how);
@@ -50,6 +53,13 @@ AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing h
 
 void AuxWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    view_.run([this] { view_.game().closeRequested(window_); });
+}
+
+void keepAbove(QWidget& window, QWidget& owner) {
+    window.winId();
+    owner.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void placeOnScreen(QWidget& window, TwipsBox place) {

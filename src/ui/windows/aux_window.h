@@ -28,9 +28,9 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how,
                  std::function<void()> opened = {});
 
 // Base of the splash, manual and notice windows: a top-level window of its own (no parent, so
-// that disabling the main window leaves it alone), shown and hidden as the game says, that
-// refuses the window manager's close request, because the program's own buttons are the only way
-// out.
+// that disabling the main window leaves it alone), shown and hidden as the game says. The window
+// manager's close never just hides it: the game decides (the manual closes as "Alles klar", the
+// splash as "Start", a notice stays).
 class AuxWindow : public QWidget {
     Q_OBJECT
 
@@ -39,7 +39,16 @@ class AuxWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    GameView& view_;
+    Id window_;
 };
+
+// Makes the window transient for its owner, so that window managers keep it above the owner,
+// iconify and restore it with the owner and give it no taskbar entry of its own. Creates both
+// native windows if they are not there yet.
+void keepAbove(QWidget& window, QWidget& owner);
 
 // Puts the window's top-left corner, its frame included, at the place's left and top, in twips
 // from the top-left corner of its screen.

@@ -1,5 +1,7 @@
 #include "ui/windows/aux_windows.h"
 
+#include "ui/windows/aux_window.h"
+
 #include "ui/windows/manual_window.h"
 #include "ui/windows/notice_window.h"
 #include "ui/windows/quit_window.h"
@@ -7,12 +9,14 @@
 
 namespace ks::ui {
 
-AuxWindows::AuxWindows(GameView& view)
+AuxWindows::AuxWindows(GameView& view, QWidget& mainWindow)
     : splash_(std::make_unique<SplashWindow>(view)),
-      quit_(std::make_unique<QuitWindow>(view)),
+      quit_(std::make_unique<QuitWindow>(view, mainWindow)),
       manual_(std::make_unique<ManualWindow>(view)) {
     for (int cls = 0; cls < static_cast<int>(notices_.size()); ++cls) {
-        notices_.at(static_cast<std::size_t>(cls)) = std::make_unique<NoticeWindow>(view, cls);
+        auto& notice = notices_.at(static_cast<std::size_t>(cls));
+        notice = std::make_unique<NoticeWindow>(view, cls);
+        keepAbove(*notice, mainWindow);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+class QWidget;
+
 namespace ks::ui {
 
 class GameView;
@@ -13,10 +15,11 @@ class SplashWindow;
 
 // Owns every window besides the main window: splash (Form8), quit question (Form9), manual
 // (Form1) and the six win notices (Form2..Form7). Each is a top-level window of its own whose
-// visibility follows the game.
+// visibility follows the game; the quit question and the notices belong to the main window, which
+// window managers then keep below them.
 class AuxWindows {
   public:
-    explicit AuxWindows(GameView& view);
+    AuxWindows(GameView& view, QWidget& mainWindow);
     ~AuxWindows();
     AuxWindows(const AuxWindows&) = delete;
     AuxWindows& operator=(const AuxWindows&) = delete;

@@ -6,16 +6,12 @@
 #include <QWidget>
 
 #include "ui/common/fonts.h"
+#include "ui/common/palette.h"
 
 namespace ks::ui {
 
 namespace {
 
-// The classic caption colours: white on dark blue while active, light grey on grey otherwise.
-const QColor kActiveBar{0, 0, 128};
-const QColor kActiveText{255, 255, 255};
-const QColor kInactiveBar{128, 128, 128};
-const QColor kInactiveText{192, 192, 192};
 constexpr int kBarHeight = 18;
 
 }  // namespace
@@ -34,21 +30,23 @@ void frameInside(QWidget& window, QSize inside) {
 void paintDialogFrame(QWidget& window) {
     QPainter painter(&window);
     const QRect outer = window.rect();
-    qDrawWinPanel(&painter, outer, window.palette(), false);
-    painter.fillRect(outer.marginsRemoved({2, 2, 2, 2}), window.palette().button());
+    // The frame in the classic 3-D colours whatever the window's own background.
+    const QPalette classic = classicPalette();
+    qDrawWinPanel(&painter, outer, classic, false);
+    painter.fillRect(outer.marginsRemoved({2, 2, 2, 2}), classic.button());
     painter.fillRect(outer.marginsRemoved(kDialogFrame), window.palette().window());
 
     const QRect bar(kDialogFrame.left(), kDialogFrame.left(),
                     outer.width() - 2 * kDialogFrame.left(), kBarHeight);
-    const bool active = window.isActiveWindow();
-    painter.fillRect(bar, active ? kActiveBar : kInactiveBar);
+    const CaptionColours colours = captionColours(window.isActiveWindow());
+    painter.fillRect(bar, colours.bar);
 
     const QFont font = dialogCaptionFont();
     const QRect textBox = bar.adjusted(3, 0, -3, 0);
     const QString caption =
         QFontMetrics(font).elidedText(window.windowTitle(), Qt::ElideRight, textBox.width());
     painter.setFont(font);
-    painter.setPen(active ? kActiveText : kInactiveText);
+    painter.setPen(colours.text);
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 

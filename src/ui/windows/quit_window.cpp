@@ -41,7 +41,8 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 
 }  // namespace
 
-QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), view_(view) {
+QuitWindow::QuitWindow(GameView& view, QWidget& owner)
+    : QDialog(nullptr, kSelfFramedDialog), view_(view), owner_(owner) {
     Game& game = view.game();
     nameAfter(*this, id::QuitWindow);
     fillBackground(*this, ColorRole::WindowBackground);
@@ -61,6 +62,8 @@ QuitWindow::QuitWindow(GameView& view) : QDialog(nullptr, kSelfFramedDialog), vi
 
     frameInside(*this, kInside);
     placeOnScreen(*this, kPlace.window);
+    keepAbove(*this, owner);
+    owner.installEventFilter(this);
 
     // The safe answer takes the focus every time the question opens.
     followShown(view, id::QuitWindow, *this, Showing::InFront, [this] {
@@ -90,6 +93,13 @@ void QuitWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized()) comeBackIfShown();
     if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
+}
+
+bool QuitWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the disabled owner activates it; the question takes the keyboard back, as a
+    // modal dialog does from its owner.
+    if (watched == &owner_ && event->type() == QEvent::WindowActivate) comeBackIfShown();
+    return QDialog::eventFilter(watched, event);
 }
 
 void QuitWindow::comeBackIfShown() {

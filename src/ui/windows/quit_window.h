@@ -9,13 +9,15 @@ class GameView;
 
 // Form9: the question behind the main window's "Beenden", the only way to end the program. A
 // dialog, though not a modal one: the game disables the main window while it is open. Escape
-// answers "Nein". It cannot be closed, and if a window manager minimises or hides it while the
-// game still shows it, it comes back, since the disabled main window would be useless without it.
+// answers "Nein". It stands above its owner, the main window, and cannot be closed; if a window
+// manager minimises or hides it while the game still shows it, or the owner is clicked and so
+// activated, it comes back to the front with the keyboard, since the disabled main window would be
+// useless without it.
 class QuitWindow final : public QDialog {
     Q_OBJECT
 
   public:
-    explicit QuitWindow(GameView& view);
+    QuitWindow(GameView& view, QWidget& owner);
 
     void reject() override;
 
@@ -24,11 +26,13 @@ class QuitWindow final : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void comeBackIfShown();
 
     GameView& view_;
+    QWidget& owner_;
     FaceButton* no_ = nullptr;
 };
 

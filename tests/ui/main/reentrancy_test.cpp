@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
+#include "ui/windows/message_dialog.h"
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -12,7 +12,7 @@
 #include "engine/xoshiro_random.h"
 #include "support/scripted_random.h"
 #include "ui/common/game_view.h"
-#include "ui/common/qt_host.h"
+#include "ui/windows/qt_host.h"
 #include "ui/main/main_window.h"
 
 namespace ks::testing {
@@ -47,7 +47,7 @@ class Reentrancy : public ::testing::Test {
     ui::GameView view{game};
     ui::MainWindow window{view};
     QTimer closer;
-    QPointer<QMessageBox> lastSeen;
+    QPointer<ui::MessageDialog> lastSeen;
     int boxesClosed = 0;
     int mostBoxesOpen = 0;
     int ticksInsideBox = 0;
@@ -61,11 +61,11 @@ class Reentrancy : public ::testing::Test {
         // that such an event may open.
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
             if (!box) return;
             int open = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
-                open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+                open += qobject_cast<ui::MessageDialog*>(w) && w->isVisible();
             mostBoxesOpen = std::max(mostBoxesOpen, open);
             if (box != lastSeen && open == 1) {
                 lastSeen = box;

@@ -44,10 +44,11 @@ TEST(FaceButtonLook, FocusedButtonIsFramed) {
     ASSERT_TRUE(button.hasFocus());
     const QImage focused = look(button);
     const QColor mark = button.palette().color(QPalette::Active, QPalette::ButtonText);
-    for (const QPoint p : {QPoint(0, 16), QPoint(72, 0), QPoint(144, 16), QPoint(72, 32)}) {
+    for (const QPoint p : {QPoint(0, 16), QPoint(72, 0), QPoint(144, 16), QPoint(72, 32)})
         EXPECT_EQ(focused.pixelColor(p), mark) << p.x() << "," << p.y();
+    // The raised bevel is light on the top and left edges (black at the bottom and right anyway).
+    for (const QPoint p : {QPoint(0, 16), QPoint(72, 0)})
         EXPECT_NE(unfocused.pixelColor(p), mark) << p.x() << "," << p.y();
-    }
 }
 
 TEST_F(AuxWindowsFixture, ManualButtonsOnTheFirstAndLastPageLookDisabled) {

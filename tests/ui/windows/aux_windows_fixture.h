@@ -14,11 +14,13 @@
 
 namespace ks::testing {
 
-// The game with its auxiliary windows; the main window is watched through the model only.
+// The game with its auxiliary windows; the main window is watched through the model only and
+// stands in as a plain window that owns the quit question and the notices.
 class AuxWindowsFixture : public GameFixture {
   protected:
     ui::GameView view{game};
-    ui::AuxWindows windows{view};
+    QWidget owner;
+    ui::AuxWindows windows{view, owner};
 
     // Clicks the named button of the window with the mouse, as the user does.
     void click(QWidget& window, const char* button) {

@@ -8,8 +8,9 @@
 
 namespace ks::ui {
 
-// Messages as modal message boxes: the text alone, one plain OK button, no icon and no title of
-// their own. Ending the program through the application object.
+// Messages as the program's own modal message boxes over the dialog parent: the text alone, one
+// OK button, no icon, the program's name as the caption. Ending the program through the
+// application object.
 class QtHost final : public Host {
   public:
     // beforeMessage brings the screen up to date before the box appears.

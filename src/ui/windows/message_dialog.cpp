@@ -1,0 +1,89 @@
+#include "ui/windows/message_dialog.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/common/face_button.h"
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
+#include "ui/windows/dialog_frame.h"
+
+namespace ks::ui {
+
+namespace {
+
+// The classic box: the text 12 pixels from every edge, the button 75 x 23 pixels below it.
+constexpr struct {
+    int margin = px(180);
+    int gap = px(180);  // between the text and the button
+    QSize button{px(1125), px(345)};
+} kSize;
+
+QFont messageFont() {
+    return designFont(kSansFace, 8.25);
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& text, QWidget* owner)
+    : QDialog(owner, kSelfFramedDialog), text_(text) {
+    setObjectName(QStringLiteral("Message"));
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(text);
+    setModal(true);
+
+    const int margin = kSize.margin;
+    const QFontMetrics metrics(messageFont());
+    const QSize textSize = metrics.size(0, text);
+    const QSize button = kSize.button;
+    // Wide enough for the text, the button and the whole caption, with equal margins.
+    const int captionRoom = QFontMetrics(dialogCaptionFont()).horizontalAdvance(windowTitle()) + 8;
+    const int inner = std::max({textSize.width(), button.width(), captionRoom});
+    const QSize inside(inner + 2 * margin,
+                       margin + textSize.height() + kSize.gap + button.height() + margin);
+
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("Text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(messageFont());
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(margin, margin, inner, textSize.height());
+
+    ok_ = new FaceButton(this, QStringLiteral("OK"), palette().color(QPalette::Button));
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setFont(messageFont());
+    ok_->setGeometry(QRect(QPoint((inside.width() - button.width()) / 2,
+                                  inside.height() - margin - button.height()),
+                           button));
+    connect(ok_, &FaceButton::clicked, this, &QDialog::accept);
+    ok_->setFocus(Qt::OtherFocusReason);
+
+    frameInside(*this, inside);
+    const QRect over = owner && owner->isVisible() ? owner->frameGeometry()
+                                                   : screen()->availableGeometry();
+    move(over.center() - rect().center());
+}
+
+void MessageDialog::paintEvent(QPaintEvent*) {
+    paintDialogFrame(*this);
+}
+
+void MessageDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        // Once the window manager has finished with the window, not from inside its own event.
+        QTimer::singleShot(0, this, [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace ks::ui {
+
+class FaceButton;
+
+// The program's message box: its text and one "OK" in the classic dialog frame with the caption
+// "Kugelsturm", on the classic button face. Return, Space and Escape answer it. Modal, transient
+// for its owner and centred over it; no icon, no minimise or maximise. A window manager that
+// minimises it anyway sees it come straight back, since the modal box alone can be answered.
+class MessageDialog final : public QDialog {
+    Q_OBJECT
+
+  public:
+    MessageDialog(const QString& text, QWidget* owner);
+
+    QString text() const { return text_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QString text_;
+    FaceButton* ok_ = nullptr;
+};
+
+}  // namespace ks::ui
