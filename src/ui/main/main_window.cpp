@@ -51,6 +51,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
+    // Qt asks for the next control also when the focused one is disabled under it. The game's
+    // other changes are still on their way to the widgets then, so the keyboard finds its new
+    // place once they are all applied.
+    if (const QWidget* current = focusWidget(); current && !current->isEnabled()) {
+        QTimer::singleShot(0, this, &MainWindow::focusAfterDisabling);
+        return true;
+    }
     const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     if (view_.game().control(id::StatisticsPanel).visible) {
         control(id::CloseStatistics)->setFocus(reason);
@@ -71,6 +78,19 @@ bool MainWindow::focusNextPrevChild(bool next) {
         return true;
     }
     return false;
+}
+
+// The run buttons are where the keyboard is wanted after a command changed the mode, never a text
+// box: "Ziehen" in manual play, else "Start" or "Stop".
+void MainWindow::focusAfterDisabling() {
+    const QWidget* current = focusWidget();
+    if (current && current->isEnabled() && current->isVisible()) return;
+    if (view_.game().control(id::StatisticsPanel).visible || !isEnabled()) return;
+    for (const Id button : {id::DrawButton, id::StartButton, id::StopButton}) {
+        QWidget* w = control(button);
+        if (w->isEnabled() && w->isVisible()) return w->setFocus(Qt::OtherFocusReason);
+    }
+    focusNextPrevChild(true);
 }
 
 // Tab follows the screen: the draw boxes along the top, then the left column from the keypad down

@@ -44,6 +44,7 @@ class MainWindow final : public QWidget {
     QTimer* addTimer(Id id);
     void orderTabChain();
     void moveFocusWithPanels();
+    void focusAfterDisabling();
     void followEnabledAndShown();
     QWidget* control(Id id) const;
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -57,20 +58,28 @@ MessageDialog::MessageDialog(const QString& text, QWidget* owner)
     ok_ = new FaceButton(this, QStringLiteral("OK"), palette().color(QPalette::Button));
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setFont(messageFont());
-    ok_->setGeometry(QRect(QPoint((inside.width() - button.width()) / 2,
-                                  inside.height() - margin - button.height()),
-                           button));
+    ok_->setGeometry(QRect(
+        QPoint((inside.width() - button.width()) / 2, inside.height() - margin - button.height()),
+        button));
     connect(ok_, &FaceButton::clicked, this, &QDialog::accept);
     ok_->setFocus(Qt::OtherFocusReason);
 
     frameInside(*this, inside);
-    const QRect over = owner && owner->isVisible() ? owner->frameGeometry()
-                                                   : screen()->availableGeometry();
+    const QRect over =
+        owner && owner->isVisible() ? owner->frameGeometry() : screen()->availableGeometry();
     move(over.center() - rect().center());
 }
 
 void MessageDialog::paintEvent(QPaintEvent*) {
     paintDialogFrame(*this);
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    // One answer only: Return, Enter and Space give it wherever the keyboard is.
+    const int key = event->key();
+    const bool answer = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (answer && !event->isAutoRepeat()) return ok_->click();
+    QDialog::keyPressEvent(event);  // Escape
 }
 
 void MessageDialog::changeEvent(QEvent* event) {

@@ -22,6 +22,7 @@ class MessageDialog final : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString text_;

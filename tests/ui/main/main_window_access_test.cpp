@@ -298,5 +298,23 @@ TEST_F(MainWindowKeyboard, AnEditedAmountShowsWhatWasTyped) {
     EXPECT_EQ(picture(child("Text26")), picture(&reference));
 }
 
+// A box clicked into keeps its editor over it while another window is active; the editor follows
+// what the game writes meanwhile, so the box never shows a stale number.
+TEST_F(MainWindowKeyboard, AnOpenEditorFollowsTheGameWhileAnotherWindowIsActive) {
+    fillRows(1);
+    drawNumbers({45, 8, 49, 20, 37, 10, 25});
+    auto* box = child<ui::TextBox>("Text1");
+    QTest::mouseClick(box, Qt::LeftButton);
+    auto* editor = static_cast<QPlainTextEdit*>(box->editor());
+    ASSERT_TRUE(editor->hasFocus());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(editor->hasFocus());
+    view.run([&] { drawNumbers({9, 41, 2, 3, 4, 5, 6}); });
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("9"));
+}
+
 }  // namespace
 }  // namespace ks::testing

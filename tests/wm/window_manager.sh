@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# window_manager.sh PROGRAM MODE: the program on a private 1024x768 X display under a real window
+# manager, used with xdotool and read with xprop, xwininfo and wmctrl.
+#   MODE openbox or metacity: window_manager.py's checks under that window manager.
+#   MODE theme: the same four pictures (manual, main window, quit question, message box) under
+#   openbox, once with Qt's default theme and once with the GTK 3 theme in its dark variant;
+#   every pixel must be the same.
+set -u
+program=$(realpath "$1")
+mode=$2
+here=$(dirname "$(realpath "$0")")
+source "$here/../support/private_desktop.sh"
+
+need Xvfb xdotool xprop xwininfo wmctrl /usr/bin/python3
+start_xvfb 1024 768
+
+start_wm() {  # start_wm NAME: the window manager, once it has taken over the screen
+    case $1 in
+        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+        metacity) metacity --replace >"$work/wm.log" 2>&1 & ;;
+    esac
+    wm_pid=$!
+    record "$wm_pid"
+    wait_for 20 eval 'wmctrl -m >/dev/null 2>&1' || fail "$1 did not start"
+}
+
+start_program() {  # start_program [VAR=VALUE...]
+    env QT_QPA_PLATFORM=xcb "$@" "$program" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    record "$program_pid"
+}
+
+checker() {  # checker SCRIPT: with the program's PID, in the background so signals come through
+    PROGRAM_PID=$program_pid WM=${wm_name:-} timeout -k 5 150 /usr/bin/python3 -B "$here/$1" &
+    record $!
+    wait $!
+}
+
+case $mode in
+    openbox | metacity)
+        need "$mode"
+        wm_name=$mode
+        start_wm "$mode"
+        start_program
+        checker window_manager.py
+        status=$?
+        ;;
+    theme)
+        need openbox compare
+        wm_name=openbox
+        start_wm openbox
+        status=0
+        for theme in default dark; do
+            mkdir -p "$work/$theme"
+            if [ "$theme" = dark ]; then
+                start_program QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+            else
+                start_program
+            fi
+            SHOTS=$work/$theme checker theme_shots.py || fail "the $theme pictures were not taken"
+            stop_recorded "$program_pid"
+        done
+        for screen in main manual quit message; do
+            differ=$(compare -metric AE "$work/default/$screen.png" "$work/dark/$screen.png" \
+                null: 2>&1)
+            echo "dark theme: $screen: $differ pixels differ"
+            [ "$differ" = 0 ] || status=1
+        done
+        ;;
+    *)
+        fail "unknown mode $mode"
+        ;;
+esac
+[ "$status" -ne 0 ] && [ -s "$work/program.log" ] &&
+    { echo "--- program output"; tail -n 20 "$work/program.log"; } >&2
+exit "$status"
