@@ -10,8 +10,7 @@ QtHost::QtHost(std::function<void()> beforeMessage) : beforeMessage_(std::move(b
 
 void QtHost::showMessage(std::string_view text) {
     if (beforeMessage_) beforeMessage_();
-    MessageDialog box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                      parent_);
+    MessageDialog box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent_);
     box.exec();
 }
 

@@ -2,18 +2,18 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include "ui/windows/message_dialog.h"
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include "ui/windows/message_dialog.h"
 
 #include "engine/calendar.h"
 #include "engine/xoshiro_random.h"
 #include "support/scripted_random.h"
 #include "ui/common/game_view.h"
-#include "ui/windows/qt_host.h"
 #include "ui/main/main_window.h"
+#include "ui/windows/qt_host.h"
 
 namespace ks::testing {
 namespace {
