@@ -76,4 +76,12 @@ void Game::manualClose() {
     setEnabled(id::ManualNext, true);
 }
 
+void Game::openEvaluation() {
+    setVisible(id::EvaluationWindow, true);
+}
+
+void Game::closeEvaluation() {
+    setVisible(id::EvaluationWindow, false);
+}
+
 }  // namespace ks
