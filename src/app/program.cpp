@@ -9,6 +9,7 @@
 #include "ui/main/main_window.h"
 #include "ui/windows/accessible_windows.h"
 #include "ui/windows/aux_windows.h"
+#include "ui/windows/evaluation_window.h"
 
 namespace ks::ui {
 
@@ -29,7 +30,8 @@ Program::Program()
       game_(host_, random_, clock_),
       view_(game_),
       main_(std::make_unique<MainWindow>(view_)),
-      aux_(std::make_unique<AuxWindows>(view_)) {
+      aux_(std::make_unique<AuxWindows>(view_)),
+      evaluation_(std::make_unique<EvaluationWindow>(view_, *main_)) {
     host_.setDialogParent(main_.get());
 }
 
