@@ -14,9 +14,14 @@ namespace {
 
 constexpr const char* kNone = "–";
 
-// Rounded to as many decimals as a reader needs at this size, in the program's number form.
+// Rounded to as many decimals as a reader needs at this size, in the program's number form: two
+// significant digits below 1, so a small expectation does not read as 0.
 std::string rounded(double value) {
     const double size = std::fabs(value);
+    if (size > 0 && size < 1) {
+        const double scale = std::pow(10.0, 1 - std::floor(std::log10(size)));
+        return text::formatNumber(std::round(value * scale) / scale);
+    }
     const double scale = size >= 100 ? 1 : size >= 10 ? 10 : 100;
     return text::formatNumber(std::round(value * scale) / scale);
 }
@@ -40,9 +45,15 @@ std::string percent(double share) {
     return text::formatNumber(std::round(p * 10) / 10) + " %";
 }
 
-std::string years(double value) {
-    if (!std::isfinite(value)) return kNone;
-    return rounded(value) + (rounded(value) == "1" ? " Jahr" : " Jahre");
+// The mean waiting time: in weeks below a year.
+std::string waitingTime(double years) {
+    if (!std::isfinite(years)) return kNone;
+    if (years < 1) {
+        const std::string weeks = rounded(years * calendar::kWeeksPerYear);
+        return weeks + (weeks == "1" ? " Woche" : " Wochen");
+    }
+    const std::string whole = rounded(years);
+    return whole + (whole == "1" ? " Jahr" : " Jahre");
 }
 
 // Draw d since the calendar was at 0, as the main window shows its week and years.
@@ -84,11 +95,11 @@ void addBalance(Evaluation& e, const Game& game, std::optional<odds::Fraction> p
     e.balance.push_back({"Schlechtester Stand", mark(history.worst())});
     std::string back = kNone;
     if (payout) {
-        back = dm(payout->toDouble()) + " je Reihe und Ziehung";
+        back = dm(payout->toDouble());
         if (s.AZ > Currency{})
             back += " (" + percent(payout->toDouble() / s.AZ.toDouble()) + " des Einsatzes)";
     }
-    e.balance.push_back({"Auszahlung im Mittel", back});
+    e.balance.push_back({"Auszahlung je Reihe und Ziehung", back});
 }
 
 void addClasses(Evaluation& e, const Game& game) {
@@ -103,7 +114,7 @@ void addClasses(Evaluation& e, const Game& game) {
                                      static_cast<double>(odds::kWinningRows[c]));
         f.won = text::formatCurrency(game.state().classCounters[c]);
         f.expected = rows > 0 ? rounded(o.expectedWins) : kNone;
-        f.waiting = years(o.waitingYears);
+        f.waiting = waitingTime(o.waitingYears);
         f.hundredYears = rows > 0 ? percent(o.chanceInHundredYears) : kNone;
     }
 }

@@ -105,18 +105,19 @@ TEST_F(EvaluationTexts, TheoryFollowsTheRowsAndTheQuotasInForce) {
     Evaluation e = evaluate(game);
     ASSERT_TRUE(e.expectedPerDraw);
     EXPECT_NEAR(*e.expectedPerDraw, 10145800.0 / 13983816 - 1.25, 1e-12);
-    EXPECT_EQ(figure(e.balance, "Auszahlung im Mittel"),
-              "0,73 DM je Reihe und Ziehung (58 % des Einsatzes)");
+    EXPECT_EQ(figure(e.balance, "Auszahlung je Reihe und Ziehung"), "0,73 DM (58 % des Einsatzes)");
     EXPECT_EQ(e.classes[5].chance, "1 zu 13983816");
     EXPECT_EQ(e.classes[5].waiting, "268920 Jahre");
     EXPECT_EQ(e.classes[0].chance, "1 zu 60,9");
     EXPECT_EQ(e.classes[0].hundredYears, "über 99,9 %");
     EXPECT_EQ(e.classes[5].hundredYears, "0,037 %");
+    EXPECT_EQ(e.classes[0].expected, "0");  // no draw yet
 
     fillRows(12);
     e = evaluate(game);
     EXPECT_EQ(e.classes[5].waiting, "22410 Jahre");
     EXPECT_EQ(e.classes[5].hundredYears, "0,45 %");
+    EXPECT_EQ(e.classes[0].waiting, "5,08 Wochen");  // 13983816 / 229600 / 12 draws
 
     // An edited quota counts at once, before any draw; a quota that is no amount shows no figure.
     game.editText(id::quotaField(5), "3600000");
@@ -134,6 +135,7 @@ TEST_F(EvaluationTexts, BestAndWorstNameTheirWeek) {
     for (int i = 0; i < 53; ++i) drawNumbers(kMiss);
     drawNumbers({1, 2, 3, 4, 30, 31, 32});  // 140 DM in draw 54: week 2 of year 1
     const Evaluation e = evaluate(game);
+    EXPECT_EQ(e.classes[5].expected, "0,0000039");  // 54 / 13983816: small, but not 0
     EXPECT_EQ(figure(e.balance, "Bester Stand"), "72,5 DM (Jahr 1, Woche 2)");
     EXPECT_EQ(figure(e.balance, "Schlechtester Stand"), "-66,25 DM (Jahr 1, Woche 1)");
     EXPECT_EQ(figure(e.balance, "Gewinn / Verlust"), "72,5 DM");

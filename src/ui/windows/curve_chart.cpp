@@ -30,8 +30,8 @@ double niceStep(double range, int parts) {
 
 }  // namespace
 
-CurveChart::CurveChart(QWidget* parent, QString title, Format formatValue)
-    : QWidget(parent), title_(std::move(title)), format_(std::move(formatValue)) {
+CurveChart::CurveChart(QWidget* parent, QString title, Format formatValue, Scale scale)
+    : QWidget(parent), title_(std::move(title)), format_(std::move(formatValue)), scale_(scale) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(designFont(kSansFace, 8.25));
 }
@@ -55,38 +55,47 @@ void CurveChart::paintEvent(QPaintEvent*) {
     // At least one year wide, so the first weeks do not fill the whole chart.
     const double weeks = std::max<double>(static_cast<double>(count), calendar::kWeeksPerYear);
 
+    // Values are placed on the chart's scale: as they are, or as their logarithm.
+    const bool logarithmic = scale_ == Scale::Logarithmic;
+    const auto scaled = [logarithmic](double v) {
+        return logarithmic ? std::log10(std::max(v, 1e-4)) : v;
+    };
+    bool empty = true;
     double low = 0, high = 0;
+    const auto include = [&](double v) {
+        low = empty ? v : std::min(low, v);
+        high = empty ? v : std::max(high, v);
+        empty = false;
+    };
+    if (!logarithmic) include(0);
     if (series_) {
         for (const ThinnedSeries::Bucket& b : series_->buckets()) {
-            low = std::min(low, b.low);
-            high = std::max(high, b.high);
+            include(scaled(b.low));
+            include(scaled(b.high));
         }
     }
-    if (slope_) {
-        const double end = *slope_ * static_cast<double>(count);
-        low = std::min(low, end);
-        high = std::max(high, end);
-    }
+    if (slope_) include(scaled(*slope_ * static_cast<double>(count)));
+    if (empty) include(0);
     if (high - low < 1e-9) high = low + 1;
-    const double step = niceStep(high - low, 4);
+    const double step = logarithmic ? 1 : niceStep(high - low, 4);
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
 
     const auto x = [&](double week) { return plot.left() + plot.width() * week / weeks; };
     const auto y = [&](double value) {
-        return plot.bottom() - plot.height() * (value - low) / (high - low);
+        return plot.bottom() - plot.height() * (scaled(value) - low) / (high - low);
     };
 
-    // Grid and value texts.
+    // Grid and value texts; the zero line stronger.
     QColor grid = color(ColorRole::WindowFrame);
     grid.setAlpha(60);
-    for (double v = low; v <= high + step / 2; v += step) {
-        painter.setPen(QPen(std::abs(v) < step / 2 ? color(ColorRole::WindowFrame) : grid, 1));
+    for (double at = low; at <= high + step / 2; at += step) {
+        const double v = logarithmic ? std::pow(10.0, at) : (std::abs(at) < step / 2 ? 0.0 : at);
+        painter.setPen(QPen(!logarithmic && v == 0 ? color(ColorRole::WindowFrame) : grid, 1));
         painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
         painter.setPen(color(ColorRole::WindowText));
         painter.drawText(QRectF(2, y(v) - 8, kMarginLeft - 6, 16),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         format_(std::abs(v) < step / 2 ? 0.0 : v));
+                         Qt::AlignRight | Qt::AlignVCenter, format_(v));
     }
     // Years along the bottom.
     const double years = weeks / calendar::kWeeksPerYear;
@@ -97,8 +106,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         painter.setPen(color(ColorRole::WindowText));
         painter.drawText(QRectF(at - 30, plot.bottom() + 1, 60, kMarginBottom - 2),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         year == 0 ? QStringLiteral("0 Jahre") : QString::number(year, 'f', 0));
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(year, 'f', 0));
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -115,7 +123,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
     const auto width = static_cast<double>(series_->width());
     const auto& buckets = series_->buckets();
     QPainterPath band, line;
-    line.moveTo(x(0), y(0));
+    line.moveTo(x(0), y(logarithmic ? buckets.front().last : 0));
     for (std::size_t i = 0; i < buckets.size(); ++i) {
         const double from = static_cast<double>(i) * width;
         const double to = std::min(from + width, static_cast<double>(count));

@@ -19,7 +19,11 @@ class CurveChart final : public QWidget {
   public:
     using Format = std::function<QString(double)>;
 
-    CurveChart(QWidget* parent, QString title, Format formatValue);
+    // A logarithmic scale shows a spread that shrinks as 1 / root of the draws as a straight
+    // line.
+    enum class Scale { Linear, Logarithmic };
+
+    CurveChart(QWidget* parent, QString title, Format formatValue, Scale scale = Scale::Linear);
 
     // The series stays the owner's; the chart reads it when it paints.
     void setSeries(const ThinnedSeries* series) { series_ = series; }
@@ -32,6 +36,7 @@ class CurveChart final : public QWidget {
   private:
     QString title_;
     Format format_;
+    Scale scale_;
     const ThinnedSeries* series_ = nullptr;
     std::optional<double> slope_;
 };

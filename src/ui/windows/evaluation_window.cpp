@@ -85,7 +85,7 @@ QString dmText(double value) {
 }
 
 QString percentText(double share) {
-    return qstr(text::formatNumber(std::round(share * 1000) / 10)) + QStringLiteral(" %");
+    return qstr(text::formatNumber(std::round(share * 10000) / 100)) + QStringLiteral(" %");
 }
 
 }  // namespace
@@ -134,8 +134,8 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     frequencyTable_->horizontalHeader()->setStretchLastSection(true);
 
     spreadChart_ = new CurveChart(
-        this, QStringLiteral("Streuung der Häufigkeiten (größte - kleinste) / erwartet"),
-        percentText);
+        this, QStringLiteral("Streuung der Häufigkeiten: (größte - kleinste) / erwartet"),
+        percentText, CurveChart::Scale::Logarithmic);
     spreadChart_->setObjectName(QStringLiteral("SpreadChart"));
     spreadChart_->setAccessibleName(QStringLiteral("Verlauf der Streuung"));
     spreadChart_->setGeometry(pixels(kPlace.spreadChart));
