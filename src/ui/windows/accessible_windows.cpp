@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/windows/aux_window.h"
+#include "ui/windows/evaluation_window.h"
 #include "ui/windows/notice_window.h"
 
 namespace ks::ui {
@@ -15,7 +16,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
     // Asked class by class up from the object's own, so a notice is found before its base.
     if (className == QLatin1String(NoticeWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (className == QLatin1String(AuxWindow::staticMetaObject.className()))
+    if (className == QLatin1String(AuxWindow::staticMetaObject.className()) ||
+        className == QLatin1String(EvaluationWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
