@@ -55,6 +55,13 @@ QTableWidget* figureTable(QWidget& parent, const char* name, const QString& acce
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(px(kPlace.rowHeight));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (columns == 2) {
+        // A screen reader names a cell by its column: "Wert" rather than a bare number.
+        table->setHorizontalHeaderLabels({QStringLiteral("Angabe"), QStringLiteral("Wert")});
+        table->horizontalHeader()->hide();
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setStretchLastSection(true);
+    }
     return table;
 }
 
@@ -106,9 +113,6 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
 
     balanceTable_ =
         figureTable(*this, "BalanceTable", QStringLiteral("Bilanz"), kPlace.balanceTable, 2);
-    balanceTable_->horizontalHeader()->hide();
-    balanceTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    balanceTable_->horizontalHeader()->setStretchLastSection(true);
 
     classTable_ = figureTable(*this, "ClassTable", QStringLiteral("Gewinnklassen"),
                               kPlace.classTable, static_cast<int>(kClassColumns.size()));
@@ -129,9 +133,6 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
 
     frequencyTable_ = figureTable(*this, "FrequencyTable", QStringLiteral("Häufigkeiten"),
                                   kPlace.frequencyTable, 2);
-    frequencyTable_->horizontalHeader()->hide();
-    frequencyTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    frequencyTable_->horizontalHeader()->setStretchLastSection(true);
 
     spreadChart_ = new CurveChart(
         this, QStringLiteral("Streuung der Häufigkeiten: (größte - kleinste) / erwartet"),
