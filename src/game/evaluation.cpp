@@ -95,11 +95,11 @@ void addBalance(Evaluation& e, const Game& game, std::optional<odds::Fraction> p
     e.balance.push_back({"Schlechtester Stand", mark(history.worst())});
     std::string back = kNone;
     if (payout) {
-        back = dm(payout->toDouble());
+        back = dm(payout->toDouble()) + " je Reihe";
         if (s.AZ > Currency{})
             back += " (" + percent(payout->toDouble() / s.AZ.toDouble()) + " des Einsatzes)";
     }
-    e.balance.push_back({"Auszahlung je Reihe und Ziehung", back});
+    e.balance.push_back({"Auszahlung im Mittel", back});
 }
 
 void addClasses(Evaluation& e, const Game& game) {

@@ -105,7 +105,7 @@ TEST_F(EvaluationTexts, TheoryFollowsTheRowsAndTheQuotasInForce) {
     Evaluation e = evaluate(game);
     ASSERT_TRUE(e.expectedPerDraw);
     EXPECT_NEAR(*e.expectedPerDraw, 10145800.0 / 13983816 - 1.25, 1e-12);
-    EXPECT_EQ(figure(e.balance, "Auszahlung je Reihe und Ziehung"), "0,73 DM (58 % des Einsatzes)");
+    EXPECT_EQ(figure(e.balance, "Auszahlung im Mittel"), "0,73 DM je Reihe (58 % des Einsatzes)");
     EXPECT_EQ(e.classes[5].chance, "1 zu 13983816");
     EXPECT_EQ(e.classes[5].waiting, "268920 Jahre");
     EXPECT_EQ(e.classes[0].chance, "1 zu 60,9");

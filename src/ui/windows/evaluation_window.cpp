@@ -28,8 +28,8 @@ namespace {
 constexpr struct {
     TwipsBox window{0, 0, 12000, 10320};
     TwipsBox firstPlace{1200, 900, 0, 0};  // on the screen, the first time it opens
-    TwipsBox balanceChart{120, 120, 6480, 3600};
-    TwipsBox balanceTable{6720, 120, 5160, 3600};
+    TwipsBox balanceChart{120, 120, 6000, 3600};
+    TwipsBox balanceTable{6240, 120, 5640, 3600};
     TwipsBox classTable{120, 3840, 11760, 2520};
     TwipsBox bars{120, 6480, 5760, 3000};
     TwipsBox frequencyTable{6000, 6480, 5880, 1560};
