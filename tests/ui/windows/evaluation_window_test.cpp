@@ -6,8 +6,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include "app/program.h"
+#include "ui/main/main_window.h"
 
 #include "support/game_fixture.h"
 #include "ui/common/game_view.h"
@@ -133,6 +140,31 @@ TEST_F(EvaluationWindowTest, FiguresAreNamedTablesReachedByTab) {
     }
     for (const char* name : {"Bilanz", "Gewinnklassen", "Häufigkeiten"})
         EXPECT_TRUE(chain.contains(QString::fromUtf8(name))) << chain.join(", ").toStdString();
+}
+
+// In the real program: the context menu of any plain spot of the main window offers the entry.
+TEST(EvaluationInProgram, TheMainWindowsContextMenuOffersAuswertung) {
+    ui::Program program;
+    program.view().run([&] { program.game().splashStart(); });
+    QWidget& main = program.mainWindow();
+    ASSERT_TRUE(main.isVisible());
+    QWidget* weeks = main.findChild<QWidget*>(QStringLiteral("Label22"));
+    ASSERT_NE(weeks, nullptr);
+
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions()) offered << a->text();
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("Auswertung")) menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 weeks->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(weeks, &rightClick);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Auswertung")});
+    EXPECT_TRUE(program.game().control(id::EvaluationWindow).visible);
 }
 
 }  // namespace
