@@ -81,8 +81,8 @@ void CurveChart::paintEvent(QPaintEvent*) {
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
 
-    const auto x = [&](double week) { return plot.left() + plot.width() * week / weeks; };
-    const auto y = [&](double value) {
+    const auto xAt = [&](double week) { return plot.left() + plot.width() * week / weeks; };
+    const auto yAt = [&](double value) {
         return plot.bottom() - plot.height() * (scaled(value) - low) / (high - low);
     };
 
@@ -92,16 +92,16 @@ void CurveChart::paintEvent(QPaintEvent*) {
     for (double at = low; at <= high + step / 2; at += step) {
         const double v = logarithmic ? std::pow(10.0, at) : (std::abs(at) < step / 2 ? 0.0 : at);
         painter.setPen(QPen(!logarithmic && v == 0 ? color(ColorRole::WindowFrame) : grid, 1));
-        painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
+        painter.drawLine(QPointF(plot.left(), yAt(v)), QPointF(plot.right(), yAt(v)));
         painter.setPen(color(ColorRole::WindowText));
-        painter.drawText(QRectF(2, y(v) - 8, kMarginLeft - 6, 16),
+        painter.drawText(QRectF(2, yAt(v) - 8, kMarginLeft - 6, 16),
                          Qt::AlignRight | Qt::AlignVCenter, format_(v));
     }
     // Years along the bottom.
     const double years = weeks / calendar::kWeeksPerYear;
     const double yearStep = std::max(1.0, niceStep(years, 5));
     for (double year = 0; year <= years + 1e-9; year += yearStep) {
-        const double at = x(year * calendar::kWeeksPerYear);
+        const double at = xAt(year * calendar::kWeeksPerYear);
         painter.setPen(grid);
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         painter.setPen(color(ColorRole::WindowText));
@@ -114,22 +114,24 @@ void CurveChart::paintEvent(QPaintEvent*) {
     if (slope_) {
         QPen dashed(color(ColorRole::Red), 1.5, Qt::DashLine);
         painter.setPen(dashed);
-        painter.drawLine(QPointF(x(0), y(0)), QPointF(x(static_cast<double>(count)),
-                                                      y(*slope_ * static_cast<double>(count))));
+        painter.drawLine(
+            QPointF(xAt(0), yAt(0)),
+            QPointF(xAt(static_cast<double>(count)), yAt(*slope_ * static_cast<double>(count))));
     }
     if (!series_ || count == 0) return;
 
     // Bucket i stands for the weeks i * width + 1 to (i + 1) * width.
-    const auto width = static_cast<double>(series_->width());
+    const auto bucketWidth = static_cast<double>(series_->width());
     const auto& buckets = series_->buckets();
     QPainterPath band, line;
-    line.moveTo(x(0), y(logarithmic ? buckets.front().last : 0));
+    line.moveTo(xAt(0), yAt(logarithmic ? buckets.front().last : 0));
     for (std::size_t i = 0; i < buckets.size(); ++i) {
-        const double from = static_cast<double>(i) * width;
-        const double to = std::min(from + width, static_cast<double>(count));
-        band.addRect(QRectF(QPointF(x(from), y(buckets[i].high)), QPointF(x(to), y(buckets[i].low)))
-                         .normalized());
-        line.lineTo(x(to), y(buckets[i].last));
+        const double from = static_cast<double>(i) * bucketWidth;
+        const double to = std::min(from + bucketWidth, static_cast<double>(count));
+        band.addRect(
+            QRectF(QPointF(xAt(from), yAt(buckets[i].high)), QPointF(xAt(to), yAt(buckets[i].low)))
+                .normalized());
+        line.lineTo(xAt(to), yAt(buckets[i].last));
     }
     QColor fill = color(ColorRole::Desktop);
     fill.setAlpha(70);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/frequency_spread.h"
 #include "engine/number_text.h"
@@ -44,13 +45,13 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
         std::max({1.0, expected * 1.25,
                   static_cast<double>(*std::max_element(counts_.begin(), counts_.end()))});
     const double slot = plot.width() / kNumbers;
-    const auto y = [&](double v) { return plot.bottom() - plot.height() * v / top; };
+    const auto yAt = [&](double v) { return plot.bottom() - plot.height() * v / top; };
 
     painter.setRenderHint(QPainter::Antialiasing);
     for (int n = 1; n <= kNumbers; ++n) {
         const double left = plot.left() + slot * (n - 1);
         const auto count = static_cast<double>(counts_[static_cast<std::size_t>(n - 1)]);
-        painter.fillRect(QRectF(QPointF(left + slot * 0.15, y(count)),
+        painter.fillRect(QRectF(QPointF(left + slot * 0.15, yAt(count)),
                                 QPointF(left + slot * 0.85, plot.bottom())),
                          color(ColorRole::Desktop));
         if (n % 7 == 1) {
@@ -60,7 +61,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
         }
     }
     painter.setPen(QPen(color(ColorRole::Red), 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(plot.left(), y(expected)), QPointF(plot.right(), y(expected)));
+    painter.drawLine(QPointF(plot.left(), yAt(expected)), QPointF(plot.right(), yAt(expected)));
 }
 
 }  // namespace ks::ui
