@@ -3,14 +3,17 @@
 // 5200 times beside the shown window: the pace a plain timer would give. Reports the wall time
 // against 5200 ms and against that timer, how late the draws began against their millisecond
 // slots, how many draws reached the screen before the next began, main-thread CPU time per draw,
-// and how quickly a click on "Stop" takes effect during a run.
+// and how quickly a click on "Stop" takes effect during a run; the run again with the window
+// "Auswertung" open beside it.
 #include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "bench_support.h"
 #include "ui/main/main_window.h"
+#include "ui/windows/evaluation_window.h"
 
 namespace {
 
@@ -194,6 +197,13 @@ void stopReaction(ks::ui::Program& program) {
         kTries);
 }
 
+ks::ui::EvaluationWindow* findEvaluation() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<ks::ui::EvaluationWindow*>(w)) return e;
+    std::fprintf(stderr, "no window Auswertung\n");
+    std::exit(1);
+}
+
 void printLoad() {
     std::ifstream in("/proc/loadavg");
     std::string one, five;
@@ -222,6 +232,20 @@ int main(int argc, char** argv) {
     view.run([&] { game.click(ks::id::StatisticsButton); });
     hundredYears(program, watch, empty, "100 years, statistics shown");
     view.run([&] { game.click(ks::id::CloseStatistics); });
+
+    // The window "Auswertung" beside the run: it catches up at most 25 times a second.
+    view.run([&] { game.openEvaluation(); });
+    QApplication::processEvents();
+    auto* evaluation = findEvaluation();
+    const int refreshesBefore = evaluation->refreshes();
+    QElapsedTimer evaluationWall;
+    evaluationWall.start();
+    hundredYears(program, watch, empty, "100 years, Auswertung open");
+    const double evaluationSeconds = static_cast<double>(evaluationWall.nsecsElapsed()) * 1e-9;
+    const int refreshes = evaluation->refreshes() - refreshesBefore;
+    std::printf("%-30s %d updates of the window in %.3f s = %.1f a second\n", "", refreshes,
+                evaluationSeconds, refreshes / evaluationSeconds);
+    view.run([&] { game.closeEvaluation(); });
     stopReaction(program);
     printLoad();
     return 0;

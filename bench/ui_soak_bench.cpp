@@ -1,6 +1,7 @@
 // A soak run of the real program: a full ticket in "Auto" for 1000 years of weekly draws (52 000),
 // "Start" pressed again whenever the run halts (it does at 100 years). Reports the resident memory
 // after every 100 years and its peak, which must not grow with the number of draws.
+//   ui_soak_bench [CENTURIES] [auswertung]   the second argument keeps "Auswertung" open.
 #include <QElapsedTimer>
 #include <cstdio>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     std::printf("platform: %s, %d x 100 years\n", qPrintable(QGuiApplication::platformName()),
                 centuries);
     ks::bench::readyForAutomaticRun(program);
+    if (argc > 2 && std::string(argv[2]) == "auswertung") {
+        program.view().run([&] { game.openEvaluation(); });
+        std::printf("with \"Auswertung\" open\n");
+    }
 
     QElapsedTimer wall;
     wall.start();

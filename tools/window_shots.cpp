@@ -1,7 +1,8 @@
 // Saves a picture of every window of the program as it looks on this screen, for checking the
 // layout and the sharpness of the pictures at other scale factors (e.g. QT_SCALE_FACTOR=2):
 //   window_shots DIR   ->   DIR/Form8.png (splash), Kugelsturm.png, Form2.png (a win), Form1.png,
-//                           Form9.png (quit question)
+//                           Form9.png (quit question), Auswertung-1-Reihe.png and
+//                           Auswertung-12-Reihen.png ("Auswertung" after 100 years)
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -25,11 +26,12 @@ QWidget* window(const char* name) {
     return nullptr;
 }
 
-void shoot(const QDir& dir, const char* name) {
+void shoot(const QDir& dir, const char* name, const char* fileName = nullptr) {
     settle(300);
     QWidget* w = window(name);
     const QPixmap picture = w ? w->grab() : QPixmap();
-    const QString file = dir.filePath(QString::fromLatin1(name) + QLatin1String(".png"));
+    const QString file =
+        dir.filePath(QString::fromUtf8(fileName ? fileName : name) + QLatin1String(".png"));
     if (picture.isNull() || !picture.save(file)) {
         std::fprintf(stderr, "no picture of %s\n", name);
         return;
@@ -68,5 +70,19 @@ int main(int argc, char** argv) {
         game.askQuit();
     });
     shoot(dir, "Form9");
+
+    // "Auswertung" after a 100-year run with one row and with twelve.
+    for (const int rows : {1, 12}) {
+        run([&] {
+            game.quitNo();
+            game.deleteAllNumbers();
+            for (int k = 0; k < rows * 6; ++k) game.pressKey((k * 5) % 49 + 1);
+            game.resetBalance();
+            game.resetStatistics();
+        });
+        for (int draw = 0; draw < 5200; ++draw) run([&] { game.draw(); });
+        run([&] { game.openEvaluation(); });
+        shoot(dir, "Auswertung", rows == 1 ? "Auswertung-1-Reihe" : "Auswertung-12-Reihen");
+    }
     return 0;
 }

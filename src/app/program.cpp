@@ -10,6 +10,7 @@
 #include "ui/main/main_window.h"
 #include "ui/windows/accessible_windows.h"
 #include "ui/windows/aux_windows.h"
+#include "ui/windows/evaluation_window.h"
 
 namespace ks::ui {
 
@@ -34,7 +35,8 @@ Program::Program()
       game_(host_, random_, clock_),
       view_(game_),
       main_(std::make_unique<MainWindow>(view_)),
-      aux_(std::make_unique<AuxWindows>(view_, *main_)) {
+      aux_(std::make_unique<AuxWindows>(view_, *main_)),
+      evaluation_(std::make_unique<EvaluationWindow>(view_, *main_)) {
     host_.setDialogParent(main_.get());
 }
 

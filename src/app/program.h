@@ -12,6 +12,7 @@ namespace ks::ui {
 
 class MainWindow;
 class AuxWindows;
+class EvaluationWindow;
 
 // The composition root: it alone knows the model, the main window and the other windows.
 
@@ -39,6 +40,7 @@ class Program {
     GameView view_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<AuxWindows> aux_;
+    std::unique_ptr<EvaluationWindow> evaluation_;
 };
 
 }  // namespace ks::ui

@@ -37,6 +37,7 @@ constexpr std::array kSingleNames{
     SingleName{id::QuitWindow, "Programm beenden"},
     SingleName{id::ManualPrevious, "Vorherige Seite"},
     SingleName{id::ManualNext, "Nächste Seite"},
+    SingleName{id::EvaluationWindow, "Auswertung"},
 };
 
 }  // namespace

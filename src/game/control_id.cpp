@@ -32,7 +32,7 @@ constexpr std::array<const char*, id::kCount - id::kSingles> kSingleNames{
     "Text26",     "Command50", "Command51", "Command52", "Command53", "Command54", "Command55",
     "Command56",  "Command57", "Command58", "Command59", "Command60", "Command61", "Command62",
     "Option1",    "Option2",   "Frame1",    "Frame2",    "Frame3",    "Timer1",    "Timer2",
-    "Kugelsturm", "Form1",     "Form8",     "Form9",     "Command2",  "Command3"};
+    "Kugelsturm", "Form1",     "Form8",     "Form9",     "Command2",  "Command3",  "Auswertung"};
 
 }  // namespace
 

@@ -126,7 +126,8 @@ inline constexpr Id SplashWindow = single(30);    // Form8
 inline constexpr Id QuitWindow = single(31);      // Form9, the quit question
 inline constexpr Id ManualPrevious = single(32);  // Command2 of the manual
 inline constexpr Id ManualNext = single(33);      // Command3 of the manual
-inline constexpr std::uint16_t kCount = kSingles + 34;
+inline constexpr Id EvaluationWindow = single(34);  // "Auswertung"
+inline constexpr std::uint16_t kCount = kSingles + 35;
 
 }  // namespace id
 

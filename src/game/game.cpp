@@ -35,7 +35,8 @@ void initialiseControls(std::vector<ControlState>& controls) {
         at(c).enabled = false;
     for (const Id c :
          {id::SettingsPanel, id::CloseSettings, id::StatisticsPanel, id::CloseStatistics,
-          id::MainWindow, id::ManualWindow, id::SplashWindow, id::QuitWindow})
+          id::MainWindow, id::ManualWindow, id::SplashWindow, id::QuitWindow,
+          id::EvaluationWindow})
         at(c).visible = false;
     for (int cls = 0; cls < kPrizeClasses; ++cls) at(id::notice(cls)).visible = false;
     for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/balance_history.h"
 #include "engine/game_state.h"
 #include "engine/ledger.h"
 #include "engine/random_source.h"
+#include "engine/thinned_series.h"
 #include "game/control_id.h"
 #include "game/control_state.h"
 #include "game/host.h"
@@ -33,6 +35,12 @@ class Game {
     const GameState& state() const { return state_; }
     // True while a draw runs or a message box is open: no tick may start a draw then.
     bool busy() const { return drawDepth_ > 0 || messageDepth_ > 0; }
+    // The complete tip rows on the ticket: the rows that play and pay.
+    int rowsOnTicket() const;
+    // The profit or loss after every draw since the start or the last balance reset.
+    const BalanceHistory& balanceHistory() const { return balance_; }
+    // The relative spread of the frequencies after every draw since the last statistics reset.
+    const ThinnedSeries& spreadHistory() const { return spread_; }
 
     // A click on a control, as the user makes it: ignored when the control, its window or the
     // main window (for its controls) is disabled or hidden.
@@ -74,6 +82,9 @@ class Game {
     // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
     // question and the notices stay.
     void closeRequested(Id window);
+    // The window "Auswertung".
+    void openEvaluation();
+    void closeEvaluation();
 
   private:
     ControlState& mutableControl(Id c) { return controls_[c.value]; }
@@ -123,6 +134,8 @@ class Game {
     std::vector<ControlState> controls_;
     ticket::Cells cells_{};                // the ticket cells' texts as codes
     std::array<int, kDrawBoxes> drawn_{};  // the numbers of the last draw attempt
+    BalanceHistory balance_;
+    ThinnedSeries spread_;
     int drawDepth_ = 0;
     int messageDepth_ = 0;
 };

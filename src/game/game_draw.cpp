@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/calendar.h"
+#include "engine/frequency_spread.h"
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
 #include "game/game.h"
@@ -175,6 +176,7 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     const Currency profit = Currency{} - stake + booking.totalWinnings;
     state_.ZX = stake;
     state_.ZY = booking.totalWinnings;
+    balance_.record(profit);
     setAmount(id::ProfitOrLoss, profit);
     if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Red);
     if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::Black);
@@ -194,6 +196,7 @@ void Game::countStatistics() {
         if (std::find(drawn_.begin(), mainNumbersEnd, n) != mainNumbersEnd) ++frequency;
         setWhole(id::statBox(n), frequency);
     }
+    spread_.add(relativeSpread(state_.frequencies));
 }
 
 // A draw that cannot run says why and falls back to the manual mode.

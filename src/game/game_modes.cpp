@@ -113,6 +113,7 @@ void Game::resetBalance() {
     state_.classCounters.fill(Currency{});
     state_.ZX = state_.ZY = state_.ZA = Currency{};
     state_.P = state_.Q = 0;
+    balance_.clear();
     setWhole(id::Weeks, state_.Q);
     for (int cls = 0; cls < kPrizeClasses; ++cls)
         setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
@@ -125,6 +126,7 @@ void Game::resetBalance() {
 
 void Game::resetStatistics() {
     state_.frequencies.fill(0);
+    spread_.clear();
     for (int n = 1; n <= kNumbers; ++n) setWhole(id::statBox(n), 0);
 }
 

@@ -46,4 +46,8 @@ void Game::deleteAllNumbers() {
     for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
 }
 
+int Game::rowsOnTicket() const {
+    return ticket::pricedRows(cells_);
+}
+
 }  // namespace ks

@@ -90,4 +90,12 @@ void Game::closeRequested(Id window) {
     }
 }
 
+void Game::openEvaluation() {
+    setVisible(id::EvaluationWindow, true);
+}
+
+void Game::closeEvaluation() {
+    setVisible(id::EvaluationWindow, false);
+}
+
 }  // namespace ks

@@ -550,6 +550,51 @@ def check_quit_question():
               has(one("Ziehen", PUSH), pyatspi.STATE_SENSITIVE))
 
 
+def table_figure(table, label):
+    """The cell beside the one that reads the label, as a screen reader walks the table."""
+    cells = table.queryTable()
+    for row in range(cells.nRows):
+        if cells.getAccessibleAt(row, 0).name == label:
+            return cells.getAccessibleAt(row, 1).name
+    return None
+
+
+def check_evaluation(weeks):
+    """F2 opens "Auswertung"; its table "Bilanz" reads the draws the main window counted, and
+    Escape closes it again."""
+    focus_on("Ziehen")
+    key("F2")
+    table = wait_until(lambda: named("Bilanz", pyatspi.ROLE_TABLE), 5)
+    if not check("F2 shows the table 'Bilanz' of the window 'Auswertung'", table):
+        return
+    window = table[0]
+    while window.parent is not None and window.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        window = window.parent
+    check("the table lies in a frame of its own named 'Auswertung'",
+          window.getRole() == pyatspi.ROLE_FRAME and window.name == "Auswertung",
+          describe(window))
+    draws = table_figure(table[0], "Ziehungen seit Bilanz löschen")
+    check("'Bilanz' reads the draws as the weeks of the main window do",
+          draws is not None and draws == text_or_name(weeks), f"{draws} / {text_or_name(weeks)}")
+    figure("'Auswertung', table 'Bilanz'", "; ".join(
+        f"{label}: {table_figure(table[0], label)}"
+        for label in ("Ziehungen seit Bilanz löschen", "Gewinn / Verlust", "Zu erwarten")))
+    classes = named("Gewinnklassen", pyatspi.ROLE_TABLE)
+    if check("the table 'Gewinnklassen' is shown", classes):
+        six = classes[0].queryTable()
+        figure("'Gewinnklassen', row 'Sechs Richtige'", " | ".join(
+            six.getAccessibleAt(5, c).name for c in range(six.nColumns)))
+    key("Escape")
+    check("Escape closes 'Auswertung'",
+          wait_until(lambda: not has(table[0], pyatspi.STATE_SHOWING), 3))
+    wait_until(lambda: [f for f in focused() if f.name == "Ziehen"], 3)
+
+
+def text_or_name(acc):
+    found = text(acc)
+    return found if found is not None else acc.name
+
+
 def main():
     global app
     began = time.monotonic()
@@ -576,6 +621,8 @@ def main():
         order = check_statistics_panel()
         progress("check_focus_events")
         check_focus_events(order)
+        progress("check_evaluation")
+        check_evaluation(weeks)
         progress("check_quit_question")
         check_quit_question()
     except Stop as stop:

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/windows/aux_window.h"
+#include "ui/windows/evaluation_window.h"
 #include "ui/windows/message_dialog.h"
 #include "ui/windows/notice_window.h"
 
@@ -17,7 +18,8 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
     if (className == QLatin1String(NoticeWindow::staticMetaObject.className()) ||
         className == QLatin1String(MessageDialog::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (className == QLatin1String(AuxWindow::staticMetaObject.className()))
+    if (className == QLatin1String(AuxWindow::staticMetaObject.className()) ||
+        className == QLatin1String(EvaluationWindow::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

@@ -1,0 +1,43 @@
+#include "engine/thinned_series.h"
+
+#include <algorithm>
+
+namespace ks {
+
+ThinnedSeries::ThinnedSeries(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 2)) {
+    capacity_ -= capacity_ % 2;  // halving pairs the buckets
+    buckets_.reserve(capacity_);
+}
+
+void ThinnedSeries::add(double value) {
+    const bool lastFull = count_ % width_ == 0;
+    if (lastFull && buckets_.size() == capacity_) halve();
+    if (count_ % width_ == 0) {
+        buckets_.push_back({value, value, value});
+    } else {
+        Bucket& b = buckets_.back();
+        b.low = std::min(b.low, value);
+        b.high = std::max(b.high, value);
+        b.last = value;
+    }
+    ++count_;
+}
+
+void ThinnedSeries::clear() {
+    buckets_.clear();
+    width_ = 1;
+    count_ = 0;
+}
+
+// Only ever called when every bucket is full, so each merged pair is a full bucket again.
+void ThinnedSeries::halve() {
+    for (std::size_t i = 0; i < buckets_.size() / 2; ++i) {
+        const Bucket& a = buckets_[2 * i];
+        const Bucket& b = buckets_[2 * i + 1];
+        buckets_[i] = {std::min(a.low, b.low), std::max(a.high, b.high), b.last};
+    }
+    buckets_.resize(buckets_.size() / 2);
+    width_ *= 2;
+}
+
+}  // namespace ks

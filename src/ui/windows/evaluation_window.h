@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+class QCloseEvent;
+class QTableWidget;
+
+namespace ks::ui {
+
+class CurveChart;
+class FrequencyBars;
+class GameView;
+
+// "Auswertung": the balance over the weeks beside its expectation, theory beside practice for
+// each prize class, and the 49 frequencies against their expected value. A window of its own
+// beside the game, kept related to the main window, opened by F2 or the main window's context
+// menu and closed by its own button, Escape or the window manager; it opens again where it was.
+// During an automatic run it catches up at most 25 times a second.
+class EvaluationWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    EvaluationWindow(GameView& view, QWidget& mainWindow);
+
+    // How often the figures were brought up to date, for watching the pace of the updates.
+    int refreshes() const { return refreshes_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void offerOn(QWidget& mainWindow);
+    void followGame();
+    void changed();
+    void refresh();
+    void closeByGame();
+
+    GameView& view_;
+    QWidget& mainWindow_;
+    QTimer refreshTimer_;
+    bool stale_ = true;
+    int refreshes_ = 0;
+    std::optional<QPoint> place_;
+    CurveChart* balanceChart_ = nullptr;
+    CurveChart* spreadChart_ = nullptr;
+    FrequencyBars* bars_ = nullptr;
+    QTableWidget* balanceTable_ = nullptr;
+    QTableWidget* classTable_ = nullptr;
+    QTableWidget* frequencyTable_ = nullptr;
+};
+
+}  // namespace ks::ui
