@@ -2,9 +2,10 @@
 window, the quit question over it and a message box over it, driven by real clicks and keys.
 
 Environment: DISPLAY (a private X server with a window manager), PROGRAM_PID, SHOTS (the folder
-for main.png, manual.png, quit.png and message.png). Exits 0 when all four were taken."""
+for main.ppm, manual.ppm, quit.ppm and message.ppm). Exits 0 when all four were taken."""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -14,10 +15,25 @@ import window_manager as wm  # noqa: E402  the same reading and clicking
 SHOTS = os.environ["SHOTS"]
 
 
+def grab(window):
+    """The window as the screen shows it, frame and all, as raw pixels."""
+    return subprocess.run(["import", "-window", hex(window), "-frame", "ppm:-"],
+                          capture_output=True, timeout=20).stdout
+
+
 def shot(name, window):
-    """The window as the screen shows it, frame and all."""
-    time.sleep(0.8)  # the window manager and the program have settled
-    wm.run("import", "-window", hex(window), "-frame", os.path.join(SHOTS, name + ".png"))
+    """A picture once the window has settled: two grabs in a row show the same pixels (on a
+    loaded machine the window manager and the program may still be busy for a while)."""
+    time.sleep(0.5)
+    last = grab(window)
+    for _ in range(20):
+        time.sleep(0.3)
+        now = grab(window)
+        if now == last:
+            break
+        last = now
+    with open(os.path.join(SHOTS, name + ".ppm"), "wb") as picture:
+        picture.write(last)
 
 
 def main():

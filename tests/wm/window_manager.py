@@ -168,7 +168,7 @@ def main():
         click(KEY[7])
         time.sleep(0.5)
         check("after clicks on the main window the quit question stays above it",
-              above(quit_window, main_window), str(stacking()))
+              wait(lambda: above(quit_window, main_window), 3), str(stacking()))
         check("and it has the keyboard again", wait(lambda: active() == quit_window, 3),
               hex(active() or 0))
         key("Escape")
@@ -204,7 +204,7 @@ def main():
         click(at)
     time.sleep(0.5)
     check("after clicks into the main window the notice stays above it",
-          above(notice, main_window) and viewable(notice), str(stacking()))
+          wait(lambda: above(notice, main_window) and viewable(notice), 3), str(stacking()))
 
     run("xdotool", "windowminimize", hex(notice))
     time.sleep(1.0)

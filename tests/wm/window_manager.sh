@@ -61,7 +61,7 @@ case $mode in
             stop_recorded "$program_pid"
         done
         for screen in main manual quit message; do
-            differ=$(compare -metric AE "$work/default/$screen.png" "$work/dark/$screen.png" \
+            differ=$(compare -metric AE "$work/default/$screen.ppm" "$work/dark/$screen.ppm" \
                 null: 2>&1)
             echo "dark theme: $screen: $differ pixels differ"
             [ "$differ" = 0 ] || status=1
