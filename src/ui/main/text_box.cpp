@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextOption>
 
 #include "ui/main/box_editor.h"
@@ -71,7 +72,7 @@ QWidget* TextBox::editor() const {
 void TextBox::showText(std::string_view gameText) {
     if (!text_.show(gameText, *this)) return;
     layoutStale_ = true;
-    if (editing()) fillEditor();
+    if (editing()) fillEditor(Fill::Audibly);
 }
 
 void TextBox::setColours(const QColor& fore, const QColor& back) {
@@ -150,7 +151,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBox::openEditor() {
-    fillEditor();
+    fillEditor(Fill::Silently);
     editor_->setGeometry(rect());
 }
 
@@ -159,8 +160,17 @@ void TextBox::closeEditor() {
     update();
 }
 
-void TextBox::fillEditor() {
+void TextBox::fillEditor(Fill fill) {
     if (editor_->toPlainText() == text()) return;
+    if (fill == Fill::Silently) {
+        // The editor is filled as the focus comes in, before a screen reader hears of the focus:
+        // with the document's signals held back no text or caret event goes ahead of it, which
+        // would make the reader take the focus in silence.
+        const QSignalBlocker quiet(editor_->document());
+        editor_->document()->setPlainText(text());
+        editor_->viewport()->update();
+        return;
+    }
     filling_ = true;
     editor_->setPlainText(text());
     filling_ = false;
