@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 #include <string_view>
 
@@ -11,6 +13,8 @@ class Game;
 
 namespace ks::ui {
 
+class GameView;
+
 // Where the game's announcements reach a screen reader: an invisible, always present object of
 // the role notification inside the main window. Each announcement becomes its name, and the
 // object tells that it is hidden and shown again, which Orca speaks wherever the focus is (it
@@ -19,15 +23,23 @@ class Announcement final : public QWidget, public Announcer {
     Q_OBJECT
 
   public:
-    Announcement(QWidget& window, Game& game);
+    Announcement(QWidget& window, GameView& view);
     ~Announcement() override;
     Announcement(const Announcement&) = delete;
     Announcement& operator=(const Announcement&) = delete;
 
     void announce(std::string_view text) override;
 
+    // What was said last, as a screen reader reads it.
+    QString message() const { return accessibleName(); }
+
   private:
+    void speak();
+    void speakNow();
+
     Game& game_;
+    QString pending_;
+    QElapsedTimer sinceRunEnded_;
 };
 
 }  // namespace ks::ui

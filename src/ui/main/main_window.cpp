@@ -150,7 +150,7 @@ void MainWindow::followEnabledAndShown() {
 // Spoken results, the keys that save a blind player most of the Tab presses, and quiet texts
 // while a run goes.
 void MainWindow::addScreenReaderSupport() {
-    new Announcement(*this, view_.game());
+    new Announcement(*this, view_);
     new KeyCommands(*this, view_);
     keepQuietWhileRunning(view_, *this);
 }

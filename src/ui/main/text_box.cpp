@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextOption>
 
+#include "ui/common/accessible_text.h"
 #include "ui/main/box_editor.h"
 
 namespace ks::ui {
@@ -72,7 +73,8 @@ QWidget* TextBox::editor() const {
 void TextBox::showText(std::string_view gameText) {
     if (!text_.show(gameText, *this)) return;
     layoutStale_ = true;
-    if (editing()) fillEditor(Fill::Audibly);
+    // While a run goes, even the box being edited changes in silence, as all texts do then.
+    if (editing()) fillEditor(textChangesQuiet(*this) ? Fill::Silently : Fill::Audibly);
 }
 
 void TextBox::setColours(const QColor& fore, const QColor& back) {
