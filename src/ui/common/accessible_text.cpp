@@ -23,6 +23,12 @@ void announceTextChange(QWidget& widget, const QString& before, const QString& a
     QAccessible::updateAccessibility(&event);
 }
 
+void tellNameChanged(QWidget& widget) {
+    if (!QAccessible::isActive() || textChangesQuiet(widget)) return;
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void setTextChangesQuiet(QWidget& window, bool quiet) {
     window.setProperty(kQuietProperty, quiet);
 }

@@ -161,7 +161,15 @@ class ShownText final : public Related, public QAccessibleTextInterface {
 
     QString name() const {
         if (!shown().accessibleName().isEmpty()) return shown().accessibleName();
-        if (labelOf(shown())) return {};  // the caption says it
+        if (QWidget* label = labelOf(shown())) {
+            // A value names itself with its caption ("Wochen: 52"), so that a reader's review
+            // of the screen and its "where am I" read both together.
+            if constexpr (std::is_same_v<Widget, Caption>) {
+                if (const auto* caption = qobject_cast<const Caption*>(label))
+                    return caption->spokenText() + QStringLiteral(": ") + spoken().simplified();
+            }
+            return {};  // the caption says it
+        }
         if constexpr (std::is_same_v<Widget, Caption>) {
             if (shown().namedByText()) return spoken();
         }

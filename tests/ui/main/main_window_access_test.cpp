@@ -51,9 +51,9 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
         {"Check2", "Stop bei 3 Richtigen mit Zusatzzahl", QAccessible::CheckBox, nullptr},
         {"Label43(0)", "Reihe 12", QAccessible::StaticText, "12"},
         {"Label9", "DM Einsatz / Woche", QAccessible::StaticText, "DM Einsatz / Woche"},
-        // Values beside a caption and units carry no name of their own.
-        {"Label24", "", QAccessible::StaticText, "0"},
-        {"Label22", "", QAccessible::StaticText, "0"},
+        // Values beside a caption are named by it, with the value; units carry no name.
+        {"Label24", "mal 3 Richtige: 0", QAccessible::StaticText, "0"},
+        {"Label22", "Wochen: 0", QAccessible::StaticText, "0"},
         {"Label19", "", QAccessible::StaticText, "DM"},
         {"Frame1", "", QAccessible::Grouping, nullptr},
     };
@@ -127,6 +127,7 @@ TEST_F(MainWindowAccess, TheGamesTextsCanBeReadAsTheyChange) {
     EXPECT_EQ(shownText(child("Text1")), "1");
     EXPECT_EQ(shownText(child("Text7")), "7");
     EXPECT_EQ(shownText(child("Label22")), "1");
+    EXPECT_EQ(accessible(child("Label22"))->text(QAccessible::Name), "Wochen: 1");
     EXPECT_EQ(shownText(child("Label28")), "0");
     EXPECT_EQ(shownText(child("Text24")), "1,25");
     EXPECT_EQ(accessible(child("Text22"))->text(QAccessible::Value), "-1,25");
