@@ -25,8 +25,10 @@ Announcement::Announcement(QWidget& window, GameView& view) : QWidget(&window), 
     setFocusPolicy(Qt::NoFocus);
     hide();  // until the first announcement: showing with the window, it would be spoken empty
     game_.setAnnouncer(this);
-    view.bind(id::RunTimer, [this](Prop p) {
-        if (p == Prop::Enabled && !game_.control(id::RunTimer).enabled) sinceRunEnded_.start();
+    view.bind(id::RunTimer, [this, running = false](Prop p) mutable {
+        if (p != Prop::Enabled || running == game_.control(id::RunTimer).enabled) return;
+        running = !running;
+        if (!running) sinceRunEnded_.start();
     });
 }
 
