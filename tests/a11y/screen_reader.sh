@@ -6,14 +6,23 @@
 # pyatspi) against it. Then Orca is ended, which writes out its log, and orca_speech.py checks
 # that Orca said what the checker expected it to say. Exits 0 when both passed.
 #
+# screen_reader.sh --bench BENCHMARK: the same desktop with Orca listening, and in it BENCHMARK
+# (ui_run_bench) with the accessibility bridge on instead of the program and the checker: the
+# pace of a run with a screen reader. Exits with the benchmark's status.
+#
 # Every process is started here in the background and ended here by its PID, newest first,
 # on every way out (success, failure, time limit, signal). Nothing is shared with another
 # desktop or another run: own display, own buses, own runtime folder.
 set -u
 
-program=$(realpath "$1")
-checker=$(realpath "$2")
-here=$(dirname "$checker")
+bench=
+if [ "${1:-}" = --bench ]; then
+    bench=$(realpath "$2")
+else
+    program=$(realpath "$1")
+    checker=$(realpath "$2")
+fi
+here=$(dirname "$(realpath "$0")")
 time_limit=${A11Y_TIME_LIMIT:-150}   # seconds for the checker; ctest's own limit is higher
 
 # Short path: bus socket names have a length limit.
@@ -161,6 +170,16 @@ orca_started=${started[${#started[@]} - 1]}
 wait_for 30 test -s "$A11Y_ORCA_LOG" || fail "Orca did not start"
 sleep 3
 [ -n "$(start_time "$orca")" ] || fail "Orca ended at start"
+
+if [ -n "$bench" ]; then
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        "$bench" >"$work/bench.log" 2>&1 &
+    record $!
+    wait $!
+    status=$?
+    grep -v "internal error" "$work/bench.log"  # Qt's noise about windows mapped twice
+    exit "$status"
+fi
 
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$program" >"$work/program.log" 2>&1 &
