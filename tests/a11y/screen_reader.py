@@ -489,7 +489,7 @@ def check_win(weeks):
             break
     else:
         raise Stop("no win notice in 200 draws with a full ticket")
-    expect_speech("a win as it appears", r"Gezogen: .*Richtige in Reihe [0-9, und]+\. Gewinn "
+    expect_speech("a win as it appears", r"Gezogen: .*Richtige( mit Zusatzzahl)? in Reihe [0-9, und]+\. Gewinn "
                   r"-?[0-9]+(,[0-9]+)? DM\.", said)
     check("a shown win notice has the role alert", notice.getRole() == pyatspi.ROLE_ALERT,
           describe(notice))
@@ -531,6 +531,7 @@ def check_run_stop():
                   re.escape(f"Jahre {years}, Wochen {weeks}, Bilanz {balance} DM."),
                   said, time.monotonic() - began + 5)
     figure("figures read after the stop", f"Jahre {years}, Wochen {weeks}, Bilanz {balance}")
+    pump(3.0)  # time for Orca to speak before the next steps' events pile up behind it
     act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
 
 

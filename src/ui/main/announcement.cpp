@@ -1,21 +1,10 @@
 #include "ui/main/announcement.h"
 
 #include <QAccessible>
-#include <QTimer>
-#include <chrono>
 
 #include "ui/common/game_view.h"
 
 namespace ks::ui {
-
-namespace {
-using namespace std::chrono_literals;
-// An automatic run shows and hides the win notices hundreds of times, and Orca ignores what
-// arrives while more than 100 events wait; it has worked off its queue well within this time.
-constexpr auto kAfterRun = 1s;
-// An announcement this soon after a run ended is the run's end.
-constexpr auto kRunJustEnded = 200ms;
-}  // namespace
 
 Announcement::Announcement(QWidget& window, GameView& view) : QWidget(&window), game_(view.game()) {
     setObjectName(QStringLiteral("Announcement"));
@@ -25,11 +14,6 @@ Announcement::Announcement(QWidget& window, GameView& view) : QWidget(&window), 
     setFocusPolicy(Qt::NoFocus);
     hide();  // until the first announcement: showing with the window, it would be spoken empty
     game_.setAnnouncer(this);
-    view.bind(id::RunTimer, [this, running = false](Prop p) mutable {
-        if (p != Prop::Enabled || running == game_.control(id::RunTimer).enabled) return;
-        running = !running;
-        if (!running) sinceRunEnded_.start();
-    });
 }
 
 Announcement::~Announcement() {
@@ -46,14 +30,6 @@ void Announcement::announce(std::string_view text) {
 }
 
 void Announcement::speak() {
-    if (sinceRunEnded_.isValid() && sinceRunEnded_.elapsed() < kRunJustEnded.count()) {
-        QTimer::singleShot(kAfterRun, this, &Announcement::speakNow);
-        return;
-    }
-    speakNow();
-}
-
-void Announcement::speakNow() {
     setAccessibleName(pending_);
     pending_.clear();
     if (isHidden()) return show();

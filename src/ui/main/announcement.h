@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -35,11 +34,9 @@ class Announcement final : public QWidget, public Announcer {
 
   private:
     void speak();
-    void speakNow();
 
     Game& game_;
     QString pending_;
-    QElapsedTimer sinceRunEnded_;
 };
 
 }  // namespace ks::ui
