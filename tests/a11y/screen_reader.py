@@ -473,13 +473,13 @@ def shown_notice():
 def check_win(weeks):
     fill_ticket()
     ziehen = one("Ziehen", PUSH)
-    weeks_before = int(text(weeks) or 0) - 1 if weeks is not None else 0
     for draw in range(2, 202):
         since = mark()
         said = clock()
+        before = text(weeks) if weeks is not None else None
         act(ziehen, "Press")
-        if weeks is not None and text(weeks) is not None:
-            if not wait_until(lambda: text(weeks) == str(weeks_before + draw), 5):
+        if before is not None:
+            if not wait_until(lambda: text(weeks) != before, 5):
                 raise Stop(f"draw {draw} did not happen (weeks read {text(weeks)!r})")
             pump(0.2)
         else:
@@ -513,14 +513,23 @@ def check_run_stop():
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Modus Auto' does not enable 'Start'")
     said, began = clock(), time.monotonic()
+    def played():  # weeks since the last reset of the balance
+        return 52 * int(text(value_label("Jahre")) or 0) + int(text(value_label("Wochen")) or 0)
+    weeks_before = played()
     act(start, "Press")
     if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Start' does not enable 'Stop'")
     pump(1.0)
+    during, weeks_at = mark(), played()
+    pump(0.5)
+    events = len(heard) - during
+    weeks_during = played()
     act(stop, "Press")
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 10):
         raise Stop("'Stop' does not stop the run")
     figure("the run", f"stopped {time.monotonic() - began:.1f} s after 'Start'")
+    figure("AT-SPI events while the run went",
+           f"{events} in 0.5 s, {weeks_during - weeks_at} draws meanwhile")
     pump(0.3)
     years, weeks = text(value_label("Jahre")), text(value_label("Wochen"))
     balance = text(one("Gewinn oder Verlust in DM", TEXT))
