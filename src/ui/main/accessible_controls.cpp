@@ -1,6 +1,7 @@
 #include "ui/main/accessible_controls.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <algorithm>
 
 #include "ui/common/accessible_text.h"
@@ -119,10 +120,10 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         }
         *start = 0;
         *end = length;
-        const QFont& font = shown().font();
+        const QFontInfo font(shown().font());  // the font really used, in points
         return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;")
             .arg(font.family())
-            .arg(font.pointSize())
+            .arg(font.pointSizeF())
             .arg(font.bold() ? 700 : 400);
     }
 
