@@ -3,7 +3,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test strict sanitize bench soak package clean fuzz
+.PHONY: deps configure build run test strict sanitize bench bench-screen-reader soak package clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,10 @@ soak: build
 bench: build
 	./$(BUILD_DIR)/bench/core_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/ui_run_bench
+
+# The same run with the accessibility bridge on and Orca listening, on a private X display.
+bench-screen-reader: build
+	tests/a11y/screen_reader.sh --bench ./$(BUILD_DIR)/bench/ui_run_bench
 
 # The Debian package, e.g. build/kugelsturm_1.0.0_amd64.deb.
 package: build

@@ -148,7 +148,7 @@ void Game::click(Id c) {
     if (c == id::StartButton) return runModeCommand(modes::Command::Start);
     if (c == id::ClearAll) return deleteAllNumbers();
     if (c == id::ResetBalance) return resetBalance();
-    if (c == id::StopButton) return runModeCommand(modes::Command::Stop);
+    if (c == id::StopButton) return stopRun();
     if (c == id::QuitButton) return askQuit();
     if (c == id::DrawButton) return draw();
     if (c == id::ClearLast) return deleteLastNumber();

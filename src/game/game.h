@@ -10,6 +10,8 @@
 #include "engine/game_state.h"
 #include "engine/ledger.h"
 #include "engine/random_source.h"
+#include "game/announcements.h"
+#include "game/announcer.h"
 #include "engine/thinned_series.h"
 #include "game/control_id.h"
 #include "game/control_state.h"
@@ -29,6 +31,7 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     void setListener(ChangeListener* listener) { listener_ = listener; }
+    void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
     const ControlState& control(Id c) const { return controls_[c.value]; }
     const std::string& text(Id c) const { return control(c).text; }
@@ -64,7 +67,8 @@ class Game {
     void chooseManual();  // Option1
     void chooseAuto();    // Option2
     void runModeCommand(modes::Command command);
-    void tick();  // Timer1
+    void stopRun();  // "Stop"
+    void tick();     // Timer1
 
     // Start-up, quit question and manual.
     void startupTick();  // Timer2
@@ -101,6 +105,12 @@ class Game {
         if (listener_) listener_->changed(c, p);
     }
     void message(std::string_view text);
+    void announce(const std::string& text) {
+        if (announcer_) announcer_->announce(text);
+    }
+    bool running() const { return control(id::RunTimer).enabled; }
+    void announceDraw(bool inRun);
+    void announceRunEnd();
     bool reachable(Id c) const;
 
     // The change handlers: what a change of a control's text runs (the table in textChanged()).
@@ -130,6 +140,7 @@ class Game {
     RandomSource& random_;
     Clock& clock_;
     ChangeListener* listener_ = nullptr;
+    Announcer* announcer_ = nullptr;
     GameState state_;
     std::vector<ControlState> controls_;
     ticket::Cells cells_{};                // the ticket cells' texts as codes
@@ -137,6 +148,10 @@ class Game {
     BalanceHistory balance_;
     ThinnedSeries spread_;
     int drawDepth_ = 0;
+    // How the automatic run ended in the command now running, said when the command is done.
+    bool runEnded_ = false;
+    announcements::RunEnd runEnd_ = announcements::RunEnd::StopPressed;
+    int runEndClass_ = -1;
     int messageDepth_ = 0;
 };
 

@@ -22,6 +22,12 @@ struct DepthGuard {
     int& depth_;
 };
 
+// A text as a screen reader says it: without the line breaks the game keeps after a value.
+std::string_view trimmed(std::string_view text) {
+    const auto end = text.find_last_not_of(" \r\n");
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
 // Pairs in the order 1-2; 2-3, 1-3; 3-4, 2-4, 1-4; ...
 bool allDistinct(const std::array<int, kDrawBoxes>& drawn) {
     for (std::size_t j = 1; j < drawn.size(); ++j)
@@ -40,6 +46,9 @@ void Game::tick() {
 void Game::draw() {
     if (drawDepth_ > 0) return;
     const DepthGuard guard(drawDepth_);
+    const bool inRun = running();
+    runEnded_ = false;
+    runEnd_ = announcements::RunEnd::StopPressed;
 
     hideNotices();
     if (!precheck()) return;
@@ -49,6 +58,23 @@ void Game::draw() {
     const ledger::Tallies tallies = evaluatePrizeClasses();  // every count runs classStopCheck()
     book(*quotas, tallies);
     countStatistics();
+    announceDraw(inRun);
+}
+
+void Game::announceRunEnd() {
+    announce(announcements::runEnded(runEnd_, runEndClass_, trimmed(text(id::Years)),
+                                     trimmed(text(id::Weeks)), trimmed(text(id::ProfitOrLoss))));
+}
+
+// A draw by hand says what it brought; in an automatic run only the draw that ends it speaks,
+// and says why the run stopped.
+void Game::announceDraw(bool inRun) {
+    if (runEnded_) return announceRunEnd();
+    if (inRun) return;
+    std::array<int, kRows> classOfRow{};
+    for (std::size_t r = 0; r < classOfRow.size(); ++r)
+        classOfRow[r] = prizeClassOf(state_.rowScores[r]);
+    announce(announcements::drawResult(drawn_, classOfRow, trimmed(text(id::DrawWinnings))));
 }
 
 void Game::hideNotices() {
@@ -169,7 +195,10 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
 
     state_.A += Currency::whole(1);
     calendar::advanceWeek(state_);
-    if (calendar::hundredYearsComplete(state_)) runModeCommand(modes::Command::Stop);
+    if (calendar::hundredYearsComplete(state_)) {
+        runEnd_ = announcements::RunEnd::HundredYears;
+        runModeCommand(modes::Command::Stop);
+    }
 
     // Balance.
     const Currency stake = state_.ZB * (state_.A.raw() / Currency::kScale);

@@ -37,6 +37,7 @@ Id buttonOf(modes::Target target) {
 
 // Applies the whole column of the command, whatever the state before.
 void Game::runModeCommand(modes::Command command) {
+    const bool wasRunning = running();
     for (const modes::Row& row : modes::kTable) {
         const modes::Switch s = modes::switchFor(row, command);
         if (s == modes::Switch::Keep) continue;
@@ -59,6 +60,14 @@ void Game::runModeCommand(modes::Command command) {
                 break;
         }
     }
+    if (wasRunning && !running()) runEnded_ = true;
+}
+
+void Game::stopRun() {
+    runEnded_ = false;
+    runEnd_ = announcements::RunEnd::StopPressed;
+    runModeCommand(modes::Command::Stop);
+    if (runEnded_) announceRunEnd();
 }
 
 // A click on the option already selected runs nothing, so "Auto" during a run cannot enable the
@@ -78,8 +87,11 @@ void Game::chooseAuto() {
 }
 
 void Game::classStopCheck(int cls) {
-    if (modes::classStopWanted(text(id::classLabel(cls)), control(id::check(cls + 1)).checked))
+    if (modes::classStopWanted(text(id::classLabel(cls)), control(id::check(cls + 1)).checked)) {
+        runEnd_ = announcements::RunEnd::ClassReached;
+        runEndClass_ = cls;
         runModeCommand(modes::Command::Stop);
+    }
 }
 
 void Game::openSettings() {

@@ -12,8 +12,11 @@ constexpr std::int64_t kMaxRows = kRows;
 
 void Game::pressKey(int number) {
     if (number < 1 || number > kNumbers) return;
-    if (const auto cell = ticket::firstBlankCell(cells_))
+    if (const auto cell = ticket::firstBlankCell(cells_)) {
+        // Said before the checks of the new number, which may warn of a duplicate.
+        announce(announcements::numberEntered(*cell, number));
         setText(id::cell(*cell), ticket::textOf(number));
+    }
 }
 
 // The change handler of the ticket cells: one pass after every change of a cell's text.

@@ -6,6 +6,7 @@ a draw, the change events, the alert of a win, Tab with the statistics panel ope
 and the quit question. Run by screen_reader.sh inside its private desktop.
 
 Quiet on success but for a short summary of figures; exit status 1 if a check failed."""
+import datetime
 import os
 import re
 import subprocess
@@ -47,6 +48,21 @@ def progress(what):
 
 def figure(what, value):
     figures.append(f"{what}: {value}")
+
+
+# ---- what Orca must say: checked by orca_speech.py once Orca has ended and written its log ----
+
+def clock():
+    """Now, in the form of Orca's log."""
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def expect_speech(what, pattern, since, seconds=8.0):
+    """Orca must say something matching the pattern within `seconds` of the time `since`."""
+    start = datetime.datetime.strptime(since, "%H:%M:%S.%f")
+    until = (start + datetime.timedelta(seconds=seconds)).strftime("%H:%M:%S.%f")
+    with open(os.environ["A11Y_EXPECT"], "a", encoding="utf-8") as f:
+        f.write(f"{since}\t{until}\t{what}\t{pattern}\n")
 
 
 # ---- events: recorded by the listener while the main loop is pumped ---------------------------
@@ -360,6 +376,7 @@ def enter_first_row():
             raise Stop(f"Tab does not reach 'Zahl {n}'")
         cell = one(f"Reihe 1, Feld {n}", TEXT)
         before = mark()
+        expect_speech(f"after the key 'Zahl {n}'", re.escape(f"Reihe 1, Feld {n}: {n}"), clock())
         key("space")
         shown = text(cell) is not None and wait_until(lambda: text(cell) == str(n), 3)
         cell_events = [e for e in changes(before) if e.path == cell.path]
@@ -382,9 +399,14 @@ def check_draw(weeks):
     focus_on("Ziehen")
     boxes = [one(title, TEXT) for title in DRAW_BOXES]
     since = mark()
+    said = clock()
     key("space")
     drawn = text(boxes[0]) is not None and wait_until(lambda: numbers(boxes), 5)
     pump(0.3)
+    if drawn:
+        expect_speech("after 'Ziehen'", re.escape(
+            "Gezogen: " + ", ".join(str(n) for n in drawn[:6]) + f", Zusatzzahl {drawn[6]}.") +
+            r" (Kein Gewinn\.|.*Richtige in Reihe .*DM\.)", said)
     check("after a draw the draw boxes read 7 distinct numbers from 1 to 49",
           drawn and len(set(drawn)) == 7 and all(1 <= n <= 49 for n in drawn),
           [text(b) for b in boxes])
@@ -399,6 +421,13 @@ def check_draw(weeks):
     silent = [t for t, b in zip(DRAW_BOXES, boxes) if not any(e.path == b.path for e in events)]
     check("every draw box sends a text or value change event in a draw", not silent,
           f"none from {', '.join(silent)}")
+    if drawn:
+        # The first visit of a box after the draw speaks its name and its new value.
+        focus_on("Zahl 1")
+        said = clock()
+        tab("shift+Tab")
+        expect_speech("the first Shift+Tab from 'Zahl 1' after the draw",
+                      rf"Zusatzzahl.*\b{drawn[6]}\b", said, 4)
     return len(events), [text(b) for b in boxes]
 
 
@@ -411,19 +440,29 @@ def readable_texts(main):
             f"{len([t for t in exposed if t.strip()])} of them not empty")
 
 
+def ticket_rows():
+    """The numbers of tip rows 2 to 12 (row 1 holds 1 to 6)."""
+    return {row: sorted((row * 6 + field) % 49 + 1 for field in range(6)) for row in range(2, 13)}
+
+
 def fill_ticket():
-    """Rows 2 to 12 through the AT-SPI action Press on the number keys (row 1 is full)."""
-    keys = {n: one(f"Zahl {n}", PUSH) for n in range(1, 50)}
-    for row in range(2, 13):
-        wanted = {str((row * 6 + field) % 49 + 1) for field in range(6)}
+    """Rows 2 to 12 by typing each number and Return, with the focus on 'Ziehen' (row 1 is
+    full). Returns the keys a whole ticket takes this way."""
+    focus_on("Ziehen")
+    typed = 0
+    for row, wanted in ticket_rows().items():
         cells = [one(f"Reihe {row}, Feld {field}", TEXT) for field in range(1, 7)]
-        for n in sorted(wanted, key=int):
-            act(keys[int(n)], "Press")
-        if text(cells[0]) is None:
-            pump(1.5)  # nothing to read back: time for the buttons' clicks
-        elif not wait_until(lambda: {text(c) for c in cells} == wanted, 5):
-            raise Stop(f"Press on the keys {', '.join(sorted(wanted, key=int))} filled row {row} "
-                       f"with {[text(c) for c in cells]}")
+        for n in wanted:
+            subprocess.run(["xdotool", "type", "--delay", "30", str(n)], check=True)
+            key("Return")
+            typed += len(str(n)) + 1
+        if not wait_until(lambda: sorted(int(text(c) or 0) for c in cells) == wanted, 5):
+            raise Stop(f"typing {wanted} and Return filled row {row} with "
+                       f"{[text(c) for c in cells]}")
+    row1 = sum(len(str(n)) + 1 for n in range(1, 7))
+    figure("keys for a full ticket by typed numbers",
+           f"{typed + row1} (row 1 with 1-6: {row1}; the longest row "
+           f"{max(sum(len(str(n)) + 1 for n in r) for r in ticket_rows().values())})")
 
 
 def shown_notice():
@@ -436,9 +475,11 @@ def check_win(weeks):
     ziehen = one("Ziehen", PUSH)
     for draw in range(2, 202):
         since = mark()
+        said = clock()
+        before = text(weeks) if weeks is not None else None
         act(ziehen, "Press")
-        if weeks is not None and text(weeks) is not None:
-            if not wait_until(lambda: text(weeks) == str(draw), 5):
+        if before is not None:
+            if not wait_until(lambda: text(weeks) != before, 5):
                 raise Stop(f"draw {draw} did not happen (weeks read {text(weeks)!r})")
             pump(0.2)
         else:
@@ -448,6 +489,8 @@ def check_win(weeks):
             break
     else:
         raise Stop("no win notice in 200 draws with a full ticket")
+    expect_speech("a win as it appears", r"Gezogen: .*Richtige( mit Zusatzzahl)? in Reihe [0-9, und]+\. Gewinn "
+                  r"-?[0-9]+(,[0-9]+)? DM\.", said)
     check("a shown win notice has the role alert", notice.getRole() == pyatspi.ROLE_ALERT,
           describe(notice))
     check("the alert names the win", PRIZE.search(notice.name or "") or
@@ -459,6 +502,77 @@ def check_win(weeks):
     figure("the alert said", f"{describe(notice)} description '{notice.description}'")
     figure("events of the alert", ", ".join(alert_events) or "none")
     figure("text/value change events in the winning draw", len(changes(since)))
+
+
+def check_run_stop():
+    """An automatic run with one tip row, stopped by "Stop": Orca says why and the figures, as
+    the screen shows them. (With all twelve rows the win notices come and go hundreds of times a
+    second during a run, more events than Orca can take: it drops what is not focused then.)"""
+    act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
+    start, stop = one("Start", PUSH), one("Stop", PUSH)
+    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Modus Auto' does not enable 'Start'")
+    said, began = clock(), time.monotonic()
+    weeks_before = played()
+    act(start, "Press")
+    if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Start' does not enable 'Stop'")
+    pump(1.0)
+    during, weeks_at = mark(), played()
+    pump(0.5)
+    events = len(heard) - during
+    weeks_during = played()
+    act(stop, "Press")
+    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 10):
+        raise Stop("'Stop' does not stop the run")
+    figure("the run", f"stopped {time.monotonic() - began:.1f} s after 'Start'")
+    figure("AT-SPI events while the run went",
+           f"{events} in 0.5 s, {weeks_during - weeks_at} draws meanwhile")
+    pump(0.3)
+    years, weeks = text(value_label("Jahre")), text(value_label("Wochen"))
+    balance = text(one("Gewinn oder Verlust in DM", TEXT))
+    check("the figures of the stopped run can be read", years and weeks and balance,
+          f"{years!r} {weeks!r} {balance!r}")
+    expect_speech("the stop of an automatic run, with the figures read on demand",
+                  r"Angehalten( nach 100 Jahren)?\. " +
+                  re.escape(f"Jahre {years}, Wochen {weeks}, Bilanz {balance} DM."),
+                  said, time.monotonic() - began + 5)
+    figure("figures read after the stop", f"Jahre {years}, Wochen {weeks}, Bilanz {balance}")
+    pump(3.0)  # time for Orca to speak before the next steps' events pile up behind it
+    act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
+
+
+BOUNDARIES = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+              pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+              pyatspi.TEXT_BOUNDARY_LINE_END)
+
+
+def check_text_queries(main):
+    """Every text query at every offset on every showing label and text object answers at once
+    and within the text."""
+    objects = [a for a in descendants(main, showing_only=True)
+               if a.getRole() in (LABEL, TEXT, pyatspi.ROLE_STATIC) and text(a) is not None]
+    began, slowest, wrong, asked = time.monotonic(), 0.0, [], 0
+    for acc in objects:
+        face = acc.queryText()
+        whole = face.getText(0, -1)
+        for boundary in BOUNDARIES:
+            for query in (face.getTextAtOffset, face.getTextBeforeOffset,
+                          face.getTextAfterOffset):
+                for offset in range(-1, len(whole) + 2):
+                    t = time.monotonic()
+                    piece, start, end = query(offset, boundary)
+                    slowest = max(slowest, time.monotonic() - t)
+                    asked += 1
+                    if start >= 0 and piece != whole[start:end]:
+                        wrong.append(f"{describe(acc)} {boundary} at {offset}: {piece!r}")
+    took = time.monotonic() - began
+    check("every text query on every showing label and text object answers within 1 s",
+          slowest < 1.0 and program_alive(), f"slowest {slowest:.2f} s")
+    check("every text query answers a piece of the text", not wrong, "; ".join(wrong[:5]))
+    figure("text queries", f"{asked} on {len(objects)} objects in {took:.1f} s, the slowest "
+           f"{slowest * 1000:.0f} ms")
 
 
 def check_statistics_panel():
@@ -550,6 +664,11 @@ def check_quit_question():
               has(one("Ziehen", PUSH), pyatspi.STATE_SENSITIVE))
 
 
+def played():
+    """Weeks since the last reset of the balance, as the main window's years and weeks read."""
+    return 52 * int(text(value_label("Jahre")) or 0) + int(text(value_label("Wochen")) or 0)
+
+
 def table_figure(table, label):
     """The cell beside the one that reads the label, as a screen reader walks the table."""
     cells = table.queryTable()
@@ -559,7 +678,7 @@ def table_figure(table, label):
     return None
 
 
-def check_evaluation(weeks):
+def check_evaluation():
     """F2 opens "Auswertung"; its table "Bilanz" reads the draws the main window counted, and
     Escape closes it again."""
     focus_on("Ziehen")
@@ -574,8 +693,8 @@ def check_evaluation(weeks):
           window.getRole() == pyatspi.ROLE_FRAME and window.name == "Auswertung",
           describe(window))
     draws = table_figure(table[0], "Ziehungen seit Bilanz löschen")
-    check("'Bilanz' reads the draws as the weeks of the main window do",
-          draws is not None and draws == text_or_name(weeks), f"{draws} / {text_or_name(weeks)}")
+    check("'Bilanz' reads the draws as the years and weeks of the main window count them",
+          draws is not None and draws == str(played()), f"{draws} / {played()}")
     figure("'Auswertung', table 'Bilanz'", "; ".join(
         f"{label}: {table_figure(table[0], label)}"
         for label in ("Ziehungen seit Bilanz löschen", "Gewinn / Verlust", "Zu erwarten")))
@@ -615,6 +734,10 @@ def main():
         figure("readable texts after a draw", readable_texts(main_window))
         figure("text/value change events in the first draw", draw_events)
         figure("the draw boxes read", drawn)
+        progress("check_text_queries")
+        check_text_queries(main_window)
+        progress("check_run_stop")
+        check_run_stop()
         progress("check_win")
         check_win(weeks)
         progress("check_statistics_panel")
@@ -622,7 +745,7 @@ def main():
         progress("check_focus_events")
         check_focus_events(order)
         progress("check_evaluation")
-        check_evaluation(weeks)
+        check_evaluation()
         progress("check_quit_question")
         check_quit_question()
     except Stop as stop:

@@ -3,6 +3,7 @@
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/random_source.h"
 
@@ -12,6 +13,9 @@ namespace ks::testing {
 class ScriptedRandom final : public RandomSource {
   public:
     void queue(std::initializer_list<int> numbers) { numbers_.insert(numbers_.end(), numbers); }
+    void queue(const std::vector<int>& numbers) {
+        numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+    }
     void seed(float) override { ++seeds; }
     float next() override {
         if (numbers_.empty()) throw std::logic_error("script ran out of numbers");

@@ -1,8 +1,13 @@
 #include "ui/main/accessible_controls.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
+#include <algorithm>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/text_boundaries.h"
+#include "ui/common/text_geometry.h"
+#include "ui/main/announcement.h"
 #include "ui/main/caption.h"
 #include "ui/main/main_window.h"
 #include "ui/main/panel.h"
@@ -63,6 +68,16 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         }
     }
 
+    // An idle editor keeps the text of its last visit: it is part of the box only while the box
+    // is edited, so a reader meets the box's own, current text.
+    int childCount() const override { return hidesEditor() ? 0 : Related::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return hidesEditor() ? nullptr : Related::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return hidesEditor() ? -1 : Related::indexOfChild(child);
+    }
+
     QAccessible::State state() const override {
         QAccessible::State s = Related::state();
         if constexpr (std::is_same_v<Widget, TextBox>) {
@@ -77,6 +92,7 @@ class ShownText final : public Related, public QAccessibleTextInterface {
     QString text(int start, int end) const override {
         const QString all = spoken();
         if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        start = std::clamp(start, 0, end);
         return all.mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(spoken().size()); }
@@ -87,21 +103,74 @@ class ShownText final : public Related, public QAccessibleTextInterface {
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override {
+        const QRect box = geometry().characterRect(offset);
+        return box.isEmpty() ? box : box.translated(shown().mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return geometry().offsetAt(shown().mapFromGlobal(point));
+    }
     void scrollToSubstring(int, int) override {}
+    // One run over the whole text in the widget's font, so a reader takes the text as one piece.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = 0;
+        *end = length;
+        const QFontInfo font(shown().font());  // the font really used, in points
+        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;")
+            .arg(font.family())
+            .arg(font.pointSizeF())
+            .arg(font.bold() ? 700 : 400);
+    }
+
+    // Qt's own answers to these loop forever at the end of some texts.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        return answer(textAt(spoken(), boundary, offset), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return answer(textBefore(spoken(), boundary, offset), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return answer(textAfter(spoken(), boundary, offset), start, end);
     }
 
   private:
     const Widget& shown() const { return *static_cast<const Widget*>(widget()); }
+    bool hidesEditor() const {
+        if constexpr (std::is_same_v<Widget, TextBox>) {
+            return !shown().editing();
+        } else {
+            return false;
+        }
+    }
     QString spoken() const { return shown().spokenText(); }
+    TextGeometry geometry() const {
+        return {spoken(), shown().font(), shown().textArea(), shown().alignment()};
+    }
+    static QString answer(const TextPiece& piece, int* start, int* end) {
+        *start = piece.start;
+        *end = piece.end;
+        return piece.text;
+    }
 
     QString name() const {
         if (!shown().accessibleName().isEmpty()) return shown().accessibleName();
-        if (labelOf(shown())) return {};  // the caption says it
+        if (QWidget* label = labelOf(shown())) {
+            // A value names itself with its caption ("Wochen: 52"), so that a reader's review
+            // of the screen and its "where am I" read both together.
+            if constexpr (std::is_same_v<Widget, Caption>) {
+                if (const auto* caption = qobject_cast<const Caption*>(label))
+                    return caption->spokenText() + QStringLiteral(": ") + spoken().simplified();
+            }
+            return {};  // the caption says it
+        }
         if constexpr (std::is_same_v<Widget, Caption>) {
             if (shown().namedByText()) return spoken();
         }
@@ -158,6 +227,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new Choice(box, box->kind() == TickBox::Kind::Option ? QAccessible::RadioButton
                                                                     : QAccessible::CheckBox);
     }
+    if (is(Announcement::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (is(MainWindow::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (is(TitledFrame::staticMetaObject))

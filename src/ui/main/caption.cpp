@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/common/accessible_text.h"
+
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
@@ -11,7 +13,7 @@ Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, 
 }
 
 void Caption::showText(std::string_view utf8) {
-    text_.show(utf8, *this);
+    if (text_.show(utf8, *this) && labelOf(*this)) tellNameChanged(*this);
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {

@@ -28,6 +28,9 @@ class Caption : public QWidget {
 
     QString text() const { return text_.text(); }
     QString spokenText() const { return text_.spoken(); }
+    // Where the text is drawn, and how it is aligned there.
+    QRect textArea() const { return rect(); }
+    Qt::Alignment alignment() const { return alignment_; }
 
     // Whether a screen reader takes the caption as the label's name (true for captions that say
     // what they are). Values beside a caption and units are read, not named by their text.

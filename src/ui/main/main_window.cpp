@@ -12,9 +12,12 @@
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
+#include "ui/main/announcement.h"
 #include "ui/main/controls.h"
+#include "ui/main/key_commands.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/panels.h"
+#include "ui/main/quiet_run.h"
 #include "ui/main/titled_frame.h"
 
 namespace ks::ui {
@@ -35,6 +38,7 @@ MainWindow::MainWindow(GameView& view)
     addPanels();
     addTimers();
     orderTabChain();
+    addScreenReaderSupport();
     // The keyboard starts on "Ziehen" rather than in the first text box.
     control(id::DrawButton)->setFocus();
     moveFocusWithPanels();
@@ -168,6 +172,14 @@ void MainWindow::followEnabledAndShown() {
         }
         was = shown;
     });
+}
+
+// Spoken results, the keys that save a blind player most of the Tab presses, and quiet texts
+// while a run goes.
+void MainWindow::addScreenReaderSupport() {
+    new Announcement(*this, view_);
+    new KeyCommands(*this, view_);
+    keepQuietWhileRunning(view_, *this);
 }
 
 void MainWindow::addDrawBoxes() {

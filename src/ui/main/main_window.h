@@ -41,6 +41,7 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
+    void addScreenReaderSupport();
     QTimer* addTimer(Id id);
     void orderTabChain();
     void moveFocusWithPanels();

@@ -3,8 +3,10 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTextOption>
 
+#include "ui/common/accessible_text.h"
 #include "ui/main/box_editor.h"
 
 namespace ks::ui {
@@ -71,7 +73,8 @@ QWidget* TextBox::editor() const {
 void TextBox::showText(std::string_view gameText) {
     if (!text_.show(gameText, *this)) return;
     layoutStale_ = true;
-    if (editing()) fillEditor();
+    // While a run goes, even the box being edited changes in silence, as all texts do then.
+    if (editing()) fillEditor(textChangesQuiet(*this) ? Fill::Silently : Fill::Audibly);
 }
 
 void TextBox::setColours(const QColor& fore, const QColor& back) {
@@ -151,7 +154,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TextBox::openEditor() {
     editorOpen_ = true;
-    fillEditor();
+    fillEditor(Fill::Silently);
     editor_->setGeometry(rect());
 }
 
@@ -161,8 +164,17 @@ void TextBox::closeEditor() {
     update();
 }
 
-void TextBox::fillEditor() {
+void TextBox::fillEditor(Fill fill) {
     if (editor_->toPlainText() == text()) return;
+    if (fill == Fill::Silently) {
+        // The editor is filled as the focus comes in, before a screen reader hears of the focus:
+        // with the document's signals held back no text or caret event goes ahead of it, which
+        // would make the reader take the focus in silence.
+        const QSignalBlocker quiet(editor_->document());
+        editor_->document()->setPlainText(text());
+        editor_->viewport()->update();
+        return;
+    }
     filling_ = true;
     editor_->setPlainText(text());
     filling_ = false;

@@ -39,6 +39,9 @@ class TextBox final : public QWidget {
     QString text() const { return text_.text(); }
     QString spokenText() const { return text_.spoken(); }
     bool editing() const;
+    // Where the text is drawn, and how it is aligned there.
+    QRect textArea() const { return textRect(); }
+    Qt::Alignment alignment() const { return alignment_; }
     // The editor of an editable box, null for a read-only one.
     QWidget* editor() const;
 
@@ -52,7 +55,8 @@ class TextBox final : public QWidget {
   private:
     void openEditor();
     void closeEditor();
-    void fillEditor();
+    enum class Fill { Silently, Audibly };
+    void fillEditor(Fill fill);
     void userEdited();
     QRect textRect() const;
     void layOutText();

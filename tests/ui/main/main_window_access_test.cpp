@@ -51,9 +51,9 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
         {"Check2", "Stop bei 3 Richtigen mit Zusatzzahl", QAccessible::CheckBox, nullptr},
         {"Label43(0)", "Reihe 12", QAccessible::StaticText, "12"},
         {"Label9", "DM Einsatz / Woche", QAccessible::StaticText, "DM Einsatz / Woche"},
-        // Values beside a caption and units carry no name of their own.
-        {"Label24", "", QAccessible::StaticText, "0"},
-        {"Label22", "", QAccessible::StaticText, "0"},
+        // Values beside a caption are named by it, with the value; units carry no name.
+        {"Label24", "mal 3 Richtige: 0", QAccessible::StaticText, "0"},
+        {"Label22", "Wochen: 0", QAccessible::StaticText, "0"},
         {"Label19", "", QAccessible::StaticText, "DM"},
         {"Frame1", "", QAccessible::Grouping, nullptr},
     };
@@ -127,9 +127,31 @@ TEST_F(MainWindowAccess, TheGamesTextsCanBeReadAsTheyChange) {
     EXPECT_EQ(shownText(child("Text1")), "1");
     EXPECT_EQ(shownText(child("Text7")), "7");
     EXPECT_EQ(shownText(child("Label22")), "1");
+    EXPECT_EQ(accessible(child("Label22"))->text(QAccessible::Name), "Wochen: 1");
     EXPECT_EQ(shownText(child("Label28")), "0");
     EXPECT_EQ(shownText(child("Text24")), "1,25");
     EXPECT_EQ(accessible(child("Text22"))->text(QAccessible::Value), "-1,25");
+}
+
+// What a command brought is said by a notification, once the command's own changes are out.
+TEST_F(MainWindowAccess, ResultsAreSaidByANotification) {
+    QWidget* said = child("Announcement");
+    click("Command7");
+    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).isEmpty());  // not yet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(accessible(said)->role(), QAccessible::Notification);
+    EXPECT_EQ(accessible(said)->text(QAccessible::Name), "Reihe 1, Feld 1: 7");
+    for (int n = 8; n <= 12; ++n) click(QStringLiteral("Command%1").arg(n));
+    QCoreApplication::processEvents();
+    // Whatever came before it was spoken is said at once, in order.
+    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).startsWith("Reihe 1, Feld 2: 8 Reihe"));
+    random.queue({7, 8, 9, 20, 21, 22, 23});
+    click("Command55");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(accessible(said)->text(QAccessible::Name),
+              "Gezogen: 7, 8, 9, 20, 21, 22, Zusatzzahl 23. Drei Richtige in Reihe 1. "
+              "Gewinn 10 DM.");
+    EXPECT_EQ(said->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainWindowAccess, ActionsOfTheModeControlsGoThroughTheGame) {
@@ -207,6 +229,56 @@ TEST_F(MainWindowKeyboard, KeysAndCommandsArePressedWithSpaceOrEnter) {
     EXPECT_EQ(textOf("txtlotto(2)"), "9");
     press("Command56", Qt::Key_Return);  // "Letzte Zahl löschen"
     EXPECT_EQ(textOf("txtlotto(2)"), " ");
+}
+
+// A number typed and Return press that key, wherever the keyboard is outside a text box;
+// F1, Ctrl+Q and Z click their buttons. All go through the game like a click.
+TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
+    const auto type = [](const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+    };
+    focus("Command55");
+    type("17");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    type("9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    type("123");  // a third digit begins a new number: 3
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(textOf("txtlotto(0)"), "17");
+    EXPECT_EQ(textOf("txtlotto(1)"), "9");
+    EXPECT_EQ(textOf("txtlotto(2)"), "3");
+    EXPECT_EQ(game.state().A, Currency{});  // Return pressed the typed key, not "Ziehen"
+    for (const char* number : {"4", "5", "6", "0", "50", "99"}) {
+        type(number);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(textOf("txtlotto(5)"), "6");
+    EXPECT_EQ(textOf("txtlotto(6)"), " ");
+    // Return alone still presses the focused button.
+    random.queue({1, 2, 3, 4, 5, 6, 7});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(textOf("txtlotto(6)"), " ");
+    EXPECT_EQ(game.state().A, Currency::whole(1));
+    random.queue({1, 2, 3, 4, 5, 6, 7});
+    type("z");
+    EXPECT_EQ(game.state().A, Currency::whole(2));
+    // In a text box the digits and Return are text.
+    focus("Text26");
+    type("5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(textOf("txtlotto(6)"), " ");
+    // Under the statistics panel the keypad cannot be reached: a typed number presses nothing.
+    press("Command60", Qt::Key_Space);
+    type("4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(textOf("txtlotto(6)"), " ");
+    EXPECT_TRUE(game.control(id::StatisticsPanel).visible);  // nor did Return close the panel
+    press("Command61", Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(game.control(id::ManualWindow).visible);
+    view.run([&] { game.manualClose(); });
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(game.control(id::QuitWindow).visible);
 }
 
 TEST_F(MainWindowKeyboard, ModeControlsAreTickedFromTheKeyboard) {
