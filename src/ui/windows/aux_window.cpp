@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/common/face_button.h"
@@ -32,8 +33,7 @@ void showInFront(QWidget& window, bool visible) {
 void followShown(GameView& view, Id window, QWidget& widget, Showing how,
                  std::function<void()> opened) {
     const Game& game = view.game();
-    view.bind(window, [&widget, &game, window, how, opened = std::move(opened)](Prop p) {
-        if (p != Prop::Visible) return;
+    auto follow = [&widget, &game, window, how, opened = std::move(opened)] {
         const bool visible = game.control(window).visible;
         const bool opening = visible && !widget.isVisible();
         if (how == Showing::Maximised)
@@ -41,6 +41,33 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how,
         else
             showInFront(widget, visible);
         if (opening && opened) opened();
+    };
+    if (how != Showing::InFrontPaced) {
+        view.bind(window, [follow = std::move(follow)](Prop p) {
+            if (p == Prop::Visible) follow();
+        });
+        return;
+    }
+    // While an automatic run goes, the window follows the game at most 25 times a second: a
+    // window mapped and unmapped with every millisecond's draw only loads the window manager and
+    // floods a screen reader, and no eye sees it. Once the run stops it follows at once.
+    auto* settle = new QTimer(&widget);
+    settle->setSingleShot(true);
+    settle->setInterval(40);
+    QObject::connect(settle, &QTimer::timeout, &widget, follow);
+    view.bind(window, [settle, follow, &game](Prop p) {
+        if (p != Prop::Visible) return;
+        if (!game.control(id::RunTimer).enabled) {
+            settle->stop();
+            follow();
+        } else if (!settle->isActive()) {
+            settle->start();
+        }
+    });
+    view.bind(id::RunTimer, [settle, follow, &game](Prop p) {
+        if (p != Prop::Enabled || game.control(id::RunTimer).enabled || !settle->isActive()) return;
+        settle->stop();
+        follow();
     });
 }
 

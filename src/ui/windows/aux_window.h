@@ -20,8 +20,9 @@ namespace ks::ui {
 class FaceButton;
 class GameView;
 
-// How a window of the game comes up when the game shows it.
-enum class Showing { Maximised, InFront };
+// How a window of the game comes up when the game shows it. InFrontPaced follows the game at
+// most 25 times a second while an automatic run goes (the win notices).
+enum class Showing { Maximised, InFront, InFrontPaced };
 
 // Keeps a window shown and hidden as the game says; `opened` runs each time it has come up.
 void followShown(GameView& view, Id window, QWidget& widget, Showing how,

@@ -37,7 +37,7 @@ constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     : AuxWindow(view, id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus,
-                Showing::InFront) {
+                Showing::InFrontPaced) {
     const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
     const QString caption = QString::fromUtf8(notice.caption);
     setWindowTitle(caption);

@@ -58,5 +58,32 @@ TEST_F(NoticeWindowTest, StaysThroughOtherCommandsUntilTheNextDraw) {
     EXPECT_EQ(shownNotices(), std::vector<int>{5});
 }
 
+// During an automatic run a notice follows the game at most 25 times a second; the run's end
+// shows the last draw's notice at once.
+TEST_F(NoticeWindowTest, FollowsARunAtAPaceAndTheStopAtOnce) {
+    run([&] {
+        game.startupTick();
+        game.splashStart();
+        fillRows(1);
+        game.click(id::AutoOption);
+        game.click(id::StartButton);
+    });
+    ASSERT_TRUE(game.control(id::RunTimer).enabled);
+    random.queue({1, 2, 3, 20, 21, 22, 30});
+    run([&] { game.tick(); });  // three correct
+    EXPECT_TRUE(game.control(id::notice(0)).visible);
+    EXPECT_EQ(shownNotices(), std::vector<int>{});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotices() == std::vector<int>{0}; }, 500));
+
+    random.queue({1, 2, 3, 4, 21, 22, 30});
+    run([&] { game.tick(); });  // four correct
+    random.queue({1, 2, 3, 4, 5, 22, 30});
+    run([&] {
+        game.tick();  // five correct
+        game.click(id::StopButton);
+    });
+    EXPECT_EQ(shownNotices(), std::vector<int>{3});
+}
+
 }  // namespace
 }  // namespace ks::testing
