@@ -11,8 +11,9 @@
 # pace of a run with a screen reader. Exits with the benchmark's status.
 #
 # Every process is started here in the background and ended here by its PID, newest first,
-# on every way out (success, failure, time limit, signal). Nothing is shared with another
-# desktop or another run: own display, own buses, own runtime folder.
+# on every way out (success, failure, time limit, signal): see tests/support/private_desktop.sh.
+# Nothing is shared with another desktop or another run: own display, own buses, own runtime
+# folder.
 set -u
 
 bench=
@@ -25,106 +26,12 @@ fi
 here=$(dirname "$(realpath "$0")")
 time_limit=${A11Y_TIME_LIMIT:-150}   # seconds for the checker; ctest's own limit is higher
 
-# Short path: bus socket names have a length limit.
-work=$(mktemp -d /tmp/ks-a11y.XXXXXX) || exit 1
-started=()  # "PID STARTTIME" of every process started, in start order
+source "$here/../support/private_desktop.sh"
+export NO_AT_BRIDGE=0
 
-proc_fields() {  # the fields of /proc/PID/stat after "(command) ": state, parent, ...
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) && echo "${stat##*) }"
-}
-
-start_time() {  # start time of a living process, empty if it is gone (or a zombie)
-    local fields
-    read -r -a fields <<<"$(proc_fields "$1")"
-    [ "${fields[0]:-Z}" = Z ] || echo "${fields[19]}"
-}
-
-parent_of() {
-    local fields
-    read -r -a fields <<<"$(proc_fields "$1")"
-    echo "${fields[1]:-}"
-}
-
-wait_for() {  # wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-record() {  # record PID: notes a process to end on the way out
-    started+=("$1 $(start_time "$1")")
-}
-
-gone() {  # gone PID STARTTIME
-    [ "$(start_time "$1")" != "$2" ]
-}
-
-stop() {  # stop PID [STARTTIME]: SIGTERM, up to 5 s, then SIGKILL; reaps it if it is a child
-    if [ -n "${2:-}" ] && ! gone "$1" "$2"; then
-        kill -TERM "$1" 2>/dev/null
-        wait_for 5 gone "$1" "$2" || kill -KILL "$1" 2>/dev/null
-    fi
-    wait "$1" 2>/dev/null
-}
-
-cleanup() {  # newest first
-    local i
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop ${started[i]}; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP PIPE
-
-fail() {
-    echo "a11y: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; } >&2
-    done
-    exit 1
-}
-
-for tool in Xvfb openbox xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher \
-    /usr/libexec/at-spi2-registryd /usr/bin/python3 /usr/bin/orca; do
-    command -v "$tool" >/dev/null || fail "missing $tool (scripts/install-deps installs it)"
-done
-
-# Nothing of a surrounding desktop may leak in.
-unset WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS SESSION_MANAGER DBUS_SESSION_BUS_PID XAUTHORITY \
-    QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-    QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-mkdir -m 700 "$work/run" "$work/config" "$work/cache" "$work/data"
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
-    XDG_DATA_HOME=$work/data GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
-
-# A display number nobody uses: no lock file, no socket, not even an abstract one (which a server
-# in another mount namespace may hold). The first that accepts a client is taken. No reset when
-# the last client leaves: a reset makes the next client fail.
-display_free() {
-    [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] &&
-        ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
-}
-screen_ready() {  # our X server runs and answers with its screen size
-    [ -n "$(start_time "$xvfb")" ] && [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "1280 1024" ]
-}
-export DISPLAY=
-for n in $(seq $((100 + $$ % 800)) 999); do
-    display_free "$n" || continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    record "$xvfb"
-    if DISPLAY=:$n wait_for 10 screen_ready; then
-        export DISPLAY=:$n
-        break
-    fi
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-done
-[ -n "$DISPLAY" ] || fail "Xvfb did not start"
+need Xvfb openbox xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher \
+    /usr/libexec/at-spi2-registryd /usr/bin/python3 /usr/bin/orca
+start_xvfb 1280 1024
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 record $!
