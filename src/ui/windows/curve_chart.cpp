@@ -1,5 +1,7 @@
 #include "ui/windows/curve_chart.h"
 
+#include "ui/windows/chart_frame.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -38,16 +40,7 @@ CurveChart::CurveChart(QWidget* parent, QString title, Format formatValue, Scale
 
 void CurveChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), color(ColorRole::WindowBackground));
-    painter.setPen(color(ColorRole::WindowFrame));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(color(ColorRole::WindowText));
-    painter.drawText(QRect(8, 3, width() - 16, kMarginTop - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     title_);
-    painter.setFont(font());
+    paintChartFrame(painter, *this, title_, kMarginTop);
 
     const QRectF plot(kMarginLeft, kMarginTop, width() - kMarginLeft - kMarginRight,
                       height() - kMarginTop - kMarginBottom);

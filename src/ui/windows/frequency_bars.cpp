@@ -1,5 +1,7 @@
 #include "ui/windows/frequency_bars.h"
 
+#include "ui/windows/chart_frame.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -25,19 +27,11 @@ FrequencyBars::FrequencyBars(QWidget* parent) : QWidget(parent) {
 
 void FrequencyBars::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), color(ColorRole::WindowBackground));
-    painter.setPen(color(ColorRole::WindowFrame));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-
     const double expected = expectedFrequency(countedDraws(counts_));
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.setPen(color(ColorRole::WindowText));
-    painter.drawText(QRect(8, 3, width() - 16, kMarginTop - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Häufigkeit der Zahlen 1 bis 49, erwartet: ") +
-                         qstr(text::formatNumber(std::round(expected * 10) / 10)));
-    painter.setFont(font());
+    paintChartFrame(painter, *this,
+                    QStringLiteral("Häufigkeit der Zahlen 1 bis 49, erwartet: ") +
+                        qstr(text::formatNumber(std::round(expected * 10) / 10)),
+                    kMarginTop);
 
     const QRectF plot(kMarginSide, kMarginTop, width() - 2 * kMarginSide,
                       height() - kMarginTop - kMarginBottom);
