@@ -91,6 +91,14 @@ class Reentrancy : public ::testing::Test {
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    // Runs the event loop until the run has made a few more draws (or two seconds have passed):
+    // a busy machine or a sanitizer build may make far fewer than one a millisecond.
+    void runForDraws(std::int64_t more) {
+        const std::int64_t until = calendar::weeksSoFar(game.state()) + more;
+        for (int waited = 0; waited < 2000 && calendar::weeksSoFar(game.state()) < until;
+             waited += 10)
+            runFor(10);
+    }
     void key(int n) { click(QStringLiteral("Command%1").arg(n).toLatin1().constData()); }
 };
 
@@ -100,7 +108,7 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
         for (int n = 1; n <= 12; ++n) key(n);  // tip rows 1 and 2
         click("Option2");
         click("Command50");  // "Start"
-        runFor(40);
+        runForDraws(3);
         click("Command53");  // "Stop"
 
         key(20);
