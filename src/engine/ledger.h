@@ -9,11 +9,6 @@
 
 namespace ks::ledger {
 
-// The captions of the quota fields, used to name a class in a message.
-inline constexpr std::array<std::string_view, kPrizeClasses> kQuotaLabels{
-    "Drei Richtigen", "Drei Richtigen + Zusatzzahl", "Vier Richtigen",
-    "Fünf Richtigen", "Fünf Richtigen + Zusatzzahl", "Sechs Richtigen"};
-
 inline constexpr std::array<std::string_view, kPrizeClasses> kDefaultQuotas{
     "10,00\r\n", "75,00\r\n", "140,00\r\n", "8500,00\r\n", "120000,00\r\n", "1800000,00\r\n"};
 inline constexpr std::string_view kDefaultStake = "1,25\r\n";

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "engine/sizes.h"
 
@@ -30,6 +29,11 @@ struct IdRange {
 };
 
 namespace id {
+
+// A single control as a range of one.
+constexpr IdRange only(Id control) {
+    return {control.value, 1};
+}
 
 constexpr IdRange after(IdRange previous, int size) {
     return {previous.end(), static_cast<std::uint16_t>(size)};
@@ -130,8 +134,5 @@ inline constexpr Id EvaluationWindow = single(34);  // "Auswertung"
 inline constexpr std::uint16_t kCount = kSingles + 35;
 
 }  // namespace id
-
-// The objectName of the widget, within its window (txtlotto(5), Command7, Label43(11), Form3 ...).
-std::string objectName(Id control);
 
 }  // namespace ks

@@ -14,7 +14,7 @@
 #include "game/control_id.h"
 #include "game/control_state.h"
 #include "game/host.h"
-#include "modes/mode_table.h"
+#include "modes/mode_command.h"
 #include "ticket/ticket.h"
 
 namespace ks {

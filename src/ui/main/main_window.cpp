@@ -178,7 +178,7 @@ void MainWindow::addDrawBoxes() {
         frame->setGeometry(
             pixels(TwipsBox{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
         TextBox* box = addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
-                                  Qt::AlignHCenter, true);
+                                  Qt::AlignHCenter);
         // "Erste Zahl" ... "Zusatzzahl", for the box and its editor.
         box->setAccessibleName(frame->title());
         box->editor()->setAccessibleName(frame->title());
@@ -207,7 +207,7 @@ void MainWindow::addBalance() {
     }
     for (const Amount& amount : kAmounts) {
         addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
-                   kAmountFont, Qt::AlignRight, amount.editable);
+                   kAmountFont, Qt::AlignRight);
     }
     relateCaptions(*this, kBalanceCaptions);
     for (const char* unit : kUnitLabels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prize_class_words.h"
 #include "ui/main/place.h"
 
 // Where everything lies directly on the main window, and how it looks (twips, from the window's
@@ -113,9 +114,12 @@ inline constexpr Choice kOptions[] = {
     {id::AutoOption, "Auto", {480, 7560, 855, 195}},
 };
 inline constexpr Choice kChecks[] = {
-    {id::check(1), "3 ", {1680, 7200, 495, 255}},  {id::check(2), "3+Z", {2400, 7200, 735, 255}},
-    {id::check(3), "4 ", {3120, 7200, 495, 255}},  {id::check(4), "5 ", {1680, 7560, 495, 255}},
-    {id::check(5), "5+Z", {2400, 7560, 735, 255}}, {id::check(6), "6", {3120, 7560, 495, 255}},
+    {id::check(1), wordsOf(0).check, {1680, 7200, 495, 255}},
+    {id::check(2), wordsOf(1).check, {2400, 7200, 735, 255}},
+    {id::check(3), wordsOf(2).check, {3120, 7200, 495, 255}},
+    {id::check(4), wordsOf(3).check, {1680, 7560, 495, 255}},
+    {id::check(5), wordsOf(4).check, {2400, 7560, 735, 255}},
+    {id::check(6), wordsOf(5).check, {3120, 7560, 495, 255}},
 };
 inline constexpr Font kCheckFont{9.75, {.bold = true}};
 
@@ -133,12 +137,12 @@ inline constexpr Label kBalanceLabels[] = {
     {"Label9", "DM Einsatz / Woche", {9840, 2160, 1815, 255}, kBesideFont},
     {"Label31", "Jahre", {9840, 2640, 615, 255}, kBesideFont},
     {"Label1", "Wochen", {9840, 3000, 855, 255}, kBesideFont},
-    {"Label2(0)", "mal 3 Richtige", {9840, 3480, 1365, 255}, kBesideFont},
-    {"Label3", "mal 3 Richtige + Zz", {9840, 3840, 1695, 255}, kBesideFont},
-    {"Label4", "mal 4 Richtige", {9840, 4200, 1335, 255}, kBesideFont},
-    {"Label5", "mal 5 Richtige", {9840, 4560, 1335, 255}, kBesideFont},
-    {"Label6", "mal 5 Richtige + Zz", {9840, 4920, 1695, 255}, kBesideFont},
-    {"Label7", "mal 6 Richtige", {9840, 5280, 1335, 255}, kBesideFont},
+    {"Label2(0)", wordsOf(0).tally, {9840, 3480, 1365, 255}, kBesideFont},
+    {"Label3", wordsOf(1).tally, {9840, 3840, 1695, 255}, kBesideFont},
+    {"Label4", wordsOf(2).tally, {9840, 4200, 1335, 255}, kBesideFont},
+    {"Label5", wordsOf(3).tally, {9840, 4560, 1335, 255}, kBesideFont},
+    {"Label6", wordsOf(4).tally, {9840, 4920, 1695, 255}, kBesideFont},
+    {"Label7", wordsOf(5).tally, {9840, 5280, 1335, 255}, kBesideFont},
     {"Label30", "Gewinn in dieser Ziehung:", {9120, 5760, 2295, 255}, kHeadingFont},
     {"Label17", "Gesamtgewinn:", {9120, 6480, 1575, 255}, kHeadingFont},
     {"Label16", "Gesamteinsatz:", {9120, 7200, 1575, 255}, kHeadingFont},
@@ -176,17 +180,16 @@ inline constexpr Value kValueLabels[] = {
 struct Amount {
     Id id;
     int top;
-    bool editable;
 };
 inline constexpr int kAmountLeft = 9120;
 inline constexpr int kAmountWidth = 1815;
 inline constexpr int kAmountHeight = 375;
 inline constexpr Font kAmountFont{12, {.bold = true}};
 inline constexpr Amount kAmounts[] = {
-    {id::DrawWinnings, 6000, true},
-    {id::TotalWinnings, 6720, false},
-    {id::TotalStake, 7440, false},
-    {id::ProfitOrLoss, 8160, false},
+    {id::DrawWinnings, 6000},
+    {id::TotalWinnings, 6720},
+    {id::TotalStake, 7440},
+    {id::ProfitOrLoss, 8160},
 };
 
 // Where the three panels lie.

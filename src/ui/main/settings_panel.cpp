@@ -13,7 +13,7 @@ void buildSettingsPanel(QWidget& panel, GameView& view) {
         addLabel(panel, label, ColorRole::WindowText, ColorRole::LightYellow);
     for (const Field& field : kFields) {
         addTextBox(panel, view, field.id, {kFieldLeft, field.top, kFieldWidth, kFieldHeight},
-                   kFieldFont, Qt::AlignRight, true);
+                   kFieldFont, Qt::AlignRight);
     }
     addButton(panel, view, kClose);
     relateCaptions(panel, kCaptions);

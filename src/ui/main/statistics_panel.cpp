@@ -26,7 +26,7 @@ void buildStatisticsPanel(QWidget& panel, GameView& view) {
         row->setColumns(px(kBoxes.stepX), px(kBoxes.width));
     }
     for (int n = 1; n <= 49; ++n)
-        addTextBox(panel, view, id::statBox(n), kBoxes.at(n - 1), kBoxFont, Qt::AlignHCenter, true);
+        addTextBox(panel, view, id::statBox(n), kBoxes.at(n - 1), kBoxFont, Qt::AlignHCenter);
     relateCaptions(panel, kCaptions);
 }
 

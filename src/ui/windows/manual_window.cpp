@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "game/accessible_name.h"
+#include "game/control_table.h"
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
