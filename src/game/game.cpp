@@ -91,9 +91,6 @@ void Game::message(std::string_view text) {
 
 bool Game::reachable(Id c) const {
     if (!control(c).enabled || !control(c).visible) return false;
-    const bool onManual =
-        c == id::ManualPrevious || c == id::ManualNext || id::ManualPages.indexOf(c).has_value();
-    if (onManual) return control(id::ManualWindow).visible;
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
     // screen reader's action must not reach what the user cannot see.
@@ -120,8 +117,6 @@ void Game::click(Id c) {
     if (c == id::ResetStatistics) return resetStatistics();
     if (c == id::ManualOption) return chooseManual();
     if (c == id::AutoOption) return chooseAuto();
-    if (c == id::ManualPrevious) return manualPrevious();
-    if (c == id::ManualNext) return manualNext();
 }
 
 void Game::toggleCheck(int box) {

@@ -42,8 +42,8 @@ class Game {
     // The relative spread of the frequencies after every draw since the last statistics reset.
     const ThinnedSeries& spreadHistory() const { return spread_; }
 
-    // A click on a control, as the user makes it: ignored when the control, its window or the
-    // main window (for its controls) is disabled or hidden.
+    // A click on a control of the main window, as the user makes it: ignored when the control or
+    // the main window is disabled, or the control hidden or under the statistics panel.
     void click(Id c);
     // The user ticks or unticks a check box of the mode area.
     void toggleCheck(int box);
@@ -77,7 +77,6 @@ class Game {
     void manualNext();
     void manualPrevious();
     void manualClose();
-    int manualPage() const;
     // The window manager asks to close a window: the main window asks the quit question when
     // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
     // question and the notices stay.

@@ -37,12 +37,6 @@ void Game::quitNo() {
     setVisible(id::QuitWindow, false);
 }
 
-int Game::manualPage() const {
-    for (int page = 1; page <= kManualPages; ++page)
-        if (control(id::manualPage(page)).visible) return page;
-    return 1;
-}
-
 void Game::showManualPage(int page) {
     for (int p = 1; p <= kManualPages; ++p) setVisible(id::manualPage(p), p == page);
 }

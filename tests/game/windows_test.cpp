@@ -9,6 +9,13 @@ bool visible(const Game& g, Id c) {
     return g.control(c).visible;
 }
 
+// The manual's page that is shown, 0 for none.
+int shownPage(const Game& g) {
+    for (int page = 1; page <= kManualPages; ++page)
+        if (visible(g, id::manualPage(page))) return page;
+    return 0;
+}
+
 TEST_F(Windows, SplashComesFirstAndMainOnlyAfterLeavingIt) {
     EXPECT_FALSE(visible(game, id::MainWindow));
     EXPECT_FALSE(visible(game, id::SplashWindow));
@@ -54,10 +61,10 @@ TEST_F(Windows, WindowManagerCloseTakesTheWindowsOwnWayOut) {
     EXPECT_TRUE(visible(game, id::MainWindow));
 
     game.openManual();
-    game.click(id::ManualNext);
+    game.manualNext();
     game.closeRequested(id::ManualWindow);  // as "Alles klar"
     EXPECT_FALSE(visible(game, id::ManualWindow));
-    EXPECT_EQ(game.manualPage(), 1);
+    EXPECT_EQ(shownPage(game), 1);
 
     fillRows(1);
     game.click(id::AutoOption);
@@ -81,26 +88,26 @@ TEST_F(Windows, WindowManagerCloseTakesTheWindowsOwnWayOut) {
 
 TEST_F(Windows, ManualPagesForwardAndBackWithoutWrapping) {
     game.openManual();
-    EXPECT_EQ(game.manualPage(), 1);
+    EXPECT_EQ(shownPage(game), 1);
     EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
     for (int page = 2; page <= 6; ++page) {
-        game.click(id::ManualNext);
-        EXPECT_EQ(game.manualPage(), page);
+        game.manualNext();
+        EXPECT_EQ(shownPage(game), page);
         EXPECT_TRUE(game.control(id::ManualPrevious).enabled);
     }
     EXPECT_FALSE(game.control(id::ManualNext).enabled);
-    game.click(id::ManualNext);
-    EXPECT_EQ(game.manualPage(), 6);
+    game.manualNext();
+    EXPECT_EQ(shownPage(game), 6);
     for (int page = 5; page >= 1; --page) {
-        game.click(id::ManualPrevious);
-        EXPECT_EQ(game.manualPage(), page);
+        game.manualPrevious();
+        EXPECT_EQ(shownPage(game), page);
     }
     EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
     EXPECT_TRUE(game.control(id::ManualNext).enabled);
-    for (int i = 0; i < 3; ++i) game.click(id::ManualNext);
+    for (int i = 0; i < 3; ++i) game.manualNext();
     game.manualClose();
     game.openManual();
-    EXPECT_EQ(game.manualPage(), 1);
+    EXPECT_EQ(shownPage(game), 1);
     EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
     int shown = 0;
     for (int page = 1; page <= 6; ++page) shown += visible(game, id::manualPage(page));

@@ -25,20 +25,4 @@ constexpr const char* noticePicture(int prizeClass) {
     return kNotices[static_cast<std::size_t>(prizeClass)];
 }
 
-// The program icon, pre-rendered for the sizes window managers ask for.
-struct IconFile {
-    int size;
-    const char* path;
-};
-
-inline constexpr std::array<IconFile, 7> kIconFiles = {{
-    {16, ":/pictures/icons/kugelsturm-16.png"},
-    {24, ":/pictures/icons/kugelsturm-24.png"},
-    {32, ":/pictures/icons/kugelsturm-32.png"},
-    {48, ":/pictures/icons/kugelsturm-48.png"},
-    {64, ":/pictures/icons/kugelsturm-64.png"},
-    {128, ":/pictures/icons/kugelsturm-128.png"},
-    {256, ":/pictures/icons/kugelsturm-256.png"},
-}};
-
 }  // namespace ks::ui::pictures

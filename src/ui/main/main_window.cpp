@@ -15,6 +15,7 @@
 #include "ui/main/controls.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/panels.h"
+#include "ui/main/run_timer.h"
 #include "ui/main/titled_frame.h"
 
 namespace ks::ui {
@@ -117,8 +118,8 @@ void MainWindow::orderTabChain() {
 }
 
 // Opening a panel takes the keyboard into it, closing it brings the keyboard back to the button
-// that opened it. Each button's visibility changes last in its panel command, so the panel is
-// already in place then.
+// that opened it. The moves follow the visibility of a button that every panel command switches
+// together with its panel.
 void MainWindow::moveFocusWithPanels() {
     struct Move {
         Id trigger;
@@ -236,42 +237,15 @@ void MainWindow::addPanels() {
         findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
-QTimer* MainWindow::addTimer(Id id) {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(nameOf(id));
-    timer->setInterval(kTimerIntervalMs);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
-}
-
 void MainWindow::addTimers() {
-    // "Enabled" in the game means running.
-    const Game& game = view_.game();
-    // Timer1 runs the automatic play, one draw per millisecond slot of the run's timetable. It
-    // is restarted after every timeout with the wait the timetable asks for, so it ticks on the
-    // run's clock instead of one interval after the tick before. A draw only updates the
-    // widgets; the paint they ask for is a posted event, and Qt hands posted events (and input)
-    // out before it lets a timer that has just fired fire again, so every draw is on screen and
-    // every click handled before the next draw begins.
-    QTimer* run = addTimer(id::RunTimer);
-    connect(run, &QTimer::timeout, this, [this, run] {
-        const auto wait = pace_.onTimeout([this] { view_.run([this] { view_.game().tick(); }); });
-        // A draw that ended the run has stopped the timer through the view.
-        if (run->isActive()) run->start(wait);
-    });
-    view_.bind(id::RunTimer, [this, run, &game](Prop p) {
-        if (p != Prop::Enabled) return;
-        if (!game.control(id::RunTimer).enabled) {
-            run->stop();
-            run->setInterval(kTimerIntervalMs);
-        } else if (!run->isActive()) {
-            pace_.start();
-            run->start(pace_.timerInterval());
-        }
-    });
+    new RunTimer(view_, this);  // Timer1
 
-    // Timer2 fires once at start-up.
-    QTimer* startup = addTimer(id::StartupTimer);
+    // Timer2 fires once at start-up; "enabled" in the game means running.
+    const Game& game = view_.game();
+    auto* startup = new QTimer(this);
+    startup->setObjectName(nameOf(id::StartupTimer));
+    startup->setInterval(kTimerIntervalMs);
+    startup->setTimerType(Qt::PreciseTimer);
     connect(startup, &QTimer::timeout, this,
             [this] { view_.run([this] { view_.game().startupTick(); }); });
     view_.bind(id::StartupTimer, [startup, &game](Prop p) {

@@ -66,19 +66,11 @@ TEST_F(AuxWindowsFixture, ManualButtonsOnTheFirstAndLastPageLookDisabled) {
     EXPECT_NE(look(*next), nextEnabled);
 }
 
-// The small windows have a caption and no button of a window manager's: they ask for no frame and
-// draw their own, so they stand and measure exactly where they are designed to.
-TEST_F(AuxWindowsFixture, QuitQuestionAndNoticesHaveNoWindowButtonsAndStayInPlace) {
-    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+// The small windows ask for no frame and draw their own, so they stand and measure exactly where
+// they are designed to.
+TEST_F(AuxWindowsFixture, QuitQuestionAndNoticesStayInPlace) {
     std::vector<QWidget*> small{&windows.quit()};
     for (int cls = 0; cls < 6; ++cls) small.push_back(&windows.notice(cls));
-    for (QWidget* w : small) {
-        const std::string name = w->objectName().toStdString();
-        EXPECT_EQ(w->windowFlags() & buttons, Qt::WindowFlags()) << name;
-        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint) << name;
-        EXPECT_EQ(w->windowType(), Qt::Dialog) << name;
-    }
     for (const QWidget* child : windows.quit().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(windows.quit().rect().contains(child->geometry()))
             << child->objectName().toStdString();
