@@ -331,7 +331,8 @@ class GameHarness {
             message == messages::kBadStake)
             return true;
         for (int c = 0; c < kPrizeClasses; ++c)
-            if (message == messages::badQuota(c)) return true;
+            if (message == messages::badQuota(c) || message == messages::quotaTooHigh(c))
+                return true;
         return false;
     }
 
@@ -501,7 +502,11 @@ class GameHarness {
                           12) *
                          std::fabs(static_cast<long double>(*quota));
             if (message == messages::badQuota(c)) {
-                FUZZ_CHECK(!quota || worst >= kClearlyBookable, quotaText);
+                FUZZ_CHECK(!quota, quotaText);
+                return;
+            }
+            if (message == messages::quotaTooHigh(c)) {
+                FUZZ_CHECK(quota && worst >= kClearlyBookable, quotaText);
                 return;
             }
             FUZZ_CHECK(quota.has_value(), quotaText);

@@ -27,6 +27,7 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
         if (!quota || worst >= kRangeLimit || worstSum >= kRangeLimit) {
             result.ok = false;
             result.badClass = c;
+            result.quotaTooHigh = quota.has_value();
             return result;
         }
         result.quotas[cls] = *quota;

@@ -23,7 +23,8 @@ using Tallies = std::array<int, kPrizeClasses>;
 struct Bookable {
     bool ok = true;
     bool badStake = false;
-    int badClass = kNoPrize;  // the first class that cannot be booked
+    int badClass = kNoPrize;    // the first class that cannot be booked
+    bool quotaTooHigh = false;  // its quota reads as a number, but a win could overflow
     Quotas quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,

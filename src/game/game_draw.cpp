@@ -80,8 +80,12 @@ std::optional<ledger::Quotas> Game::quotaCheck() {
     const ledger::Bookable bookable =
         ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_));
     if (bookable.ok) return bookable.quotas;
-    failDraw(bookable.badStake ? std::string(messages::kBadStake)
-                               : messages::badQuota(bookable.badClass));
+    if (bookable.badStake)
+        failDraw(messages::kBadStake);
+    else if (bookable.quotaTooHigh)
+        failDraw(messages::quotaTooHigh(bookable.badClass));
+    else
+        failDraw(messages::badQuota(bookable.badClass));
     return std::nullopt;
 }
 

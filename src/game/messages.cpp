@@ -5,8 +5,11 @@
 namespace ks::messages {
 
 std::string badQuota(int prizeClass) {
-    return "Ungültiger Gewinn bei " +
-           std::string(wordsOf(prizeClass).afterBei) + " !";
+    return "Ungültige Gewinnquote bei " + std::string(wordsOf(prizeClass).afterBei) + " !";
+}
+
+std::string quotaTooHigh(int prizeClass) {
+    return "Gewinnquote zu hoch bei " + std::string(wordsOf(prizeClass).afterBei) + " !";
 }
 
 }  // namespace ks::messages

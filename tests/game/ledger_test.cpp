@@ -101,11 +101,13 @@ TEST_F(Ledger, QuotaThatCannotBeBookedRejectsTheDrawLikeAFailedCheck) {
         std::string text;
         const char* message;
     };
-    for (const Case& c : {Case{0, "abc", "Ungültiger Gewinn bei Drei Richtigen !"},
-                          Case{4, "1.5", "Ungültiger Gewinn bei Fünf Richtigen + Zusatzzahl !"},
-                          Case{5, "1000000000000000", "Ungültiger Gewinn bei Sechs Richtigen !"},
-                          Case{2, std::string(5000, '9'), "Ungültiger Gewinn bei Vier Richtigen !"},
-                          Case{1, "", "Ungültiger Gewinn bei Drei Richtigen + Zusatzzahl !"}}) {
+    // No number at all, or one that a win could push beyond the balance's range.
+    for (const Case& c :
+         {Case{0, "abc", "Ungültige Gewinnquote bei Drei Richtigen !"},
+          Case{4, "1.5", "Ungültige Gewinnquote bei Fünf Richtigen + Zusatzzahl !"},
+          Case{5, "1000000000000000", "Gewinnquote zu hoch bei Sechs Richtigen !"},
+          Case{2, std::string(5000, '9'), "Ungültige Gewinnquote bei Vier Richtigen !"},
+          Case{1, "", "Ungültige Gewinnquote bei Drei Richtigen + Zusatzzahl !"}}) {
         host.messages.clear();
         const std::string saved = text(id::quotaField(c.field));
         game.editText(id::quotaField(c.field), c.text);
@@ -139,7 +141,7 @@ TEST_F(Ledger, HugeQuotaIsRefusedOnlyWhenTheRowsOnTheTicketCouldOverflow) {
     fillRows(12);
     host.messages.clear();
     game.draw();
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Gewinn bei Sechs Richtigen !"});
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Gewinnquote zu hoch bei Sechs Richtigen !"});
     EXPECT_EQ(text(id::Weeks), "2");
     EXPECT_EQ(text(id::TotalWinnings), "100000000000000");
 }
