@@ -36,6 +36,6 @@ struct Booking {
     Currency totalWinnings;
     double drawWinningsSum = 0;
 };
-Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas);
+Booking sumWinnings(const GameState& state, const Tallies& tallies, const Quotas& quotas);
 
 }  // namespace ks::ledger

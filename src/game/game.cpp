@@ -109,7 +109,7 @@ void Game::click(Id c) {
     if (c == id::QuitButton) return askQuit();
     if (c == id::DrawButton) return draw();
     if (c == id::ClearLast) return deleteLastNumber();
-    if (c == id::ManualButton) return openManual();
+    if (c == id::GuideButton) return openGuide();
     if (c == id::SettingsButton) return openSettings();
     if (c == id::CloseSettings) return closeSettings();
     if (c == id::StatisticsButton) return openStatistics();

@@ -69,14 +69,14 @@ class Game {
     // Start-up, quit question and manual.
     void startupTick();  // Timer2
     void splashStart();
-    void splashManual();
-    void openManual();
+    void splashGuide();
+    void openGuide();
     void askQuit();
     void quitYes();
     void quitNo();
-    void manualNext();
-    void manualPrevious();
-    void manualClose();
+    void guideNext();
+    void guidePrevious();
+    void guideClose();
     // The window manager asks to close a window: the main window asks the quit question when
     // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
     // question and the notices stay.
@@ -123,7 +123,7 @@ class Game {
     void countStatistics();
     void failDraw(std::string_view text);
 
-    void showManualPage(int page);
+    void showGuidePage(int page);
 
     Host& host_;
     RandomSource& random_;
@@ -131,7 +131,7 @@ class Game {
     ChangeListener* listener_ = nullptr;
     GameState state_;
     std::vector<ControlState> controls_;
-    ticket::Cells cells_{};                // the ticket cells' texts as codes
+    ticket::CellCodes cells_{};            // the ticket cells' texts as codes
     std::array<int, kDrawBoxes> drawn_{};  // the numbers of the last draw attempt
     BalanceHistory balance_;
     ThinnedSeries spread_;

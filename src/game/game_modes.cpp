@@ -81,7 +81,7 @@ void Game::resetBalance() {
     setAmount(id::TotalStake, state_.ZX);
     setAmount(id::TotalWinnings, state_.ZY);
     setAmount(id::ProfitOrLoss, state_.ZA);
-    setFore(id::ProfitOrLoss, ColorRole::Black);
+    setFore(id::ProfitOrLoss, ColorRole::NoLoss);
 }
 
 void Game::resetStatistics() {

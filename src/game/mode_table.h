@@ -32,7 +32,7 @@ inline constexpr std::array<Row, 15> kTable{{
     {id::only(id::ClearLast), Switched::Enabled, {On, On, Off, On}},
     {id::only(id::ResetBalance), Switched::Enabled, {On, On, Off, On}},
     {id::only(id::SettingsButton), Switched::Enabled, {On, On, Off, On}},
-    {id::only(id::ManualButton), Switched::Enabled, {On, On, Off, On}},
+    {id::only(id::GuideButton), Switched::Enabled, {On, On, Off, On}},
     {id::only(id::QuitButton), Switched::Enabled, {On, On, Off, On}},
     {id::only(id::StatisticsButton), Switched::Enabled, {On, K, Off, On}},
     {id::only(id::ResetStatistics), Switched::Enabled, {On, K, Off, On}},

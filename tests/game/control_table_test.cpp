@@ -14,7 +14,7 @@ TEST(ControlTable, EveryControlHasItsOwnObjectName) {
     for (std::uint16_t c = 0; c < id::kCount; ++c) {
         const std::string name = objectName(Id{c});
         EXPECT_FALSE(name.empty()) << c;
-        if (Id{c} == id::ManualPrevious || Id{c} == id::ManualNext) continue;
+        if (Id{c} == id::GuidePrevious || Id{c} == id::GuideNext) continue;
         EXPECT_TRUE(names.insert(name).second) << name;
     }
 }

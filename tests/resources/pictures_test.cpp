@@ -23,7 +23,7 @@ struct SvgCase {
 const std::vector<SvgCase>& svgCases() {
     static const std::vector<SvgCase> cases = {
         {pictures::kSplashTitle, {577, 145}},     {pictures::kQuitPicture, {217, 49}},
-        {pictures::kManualTitle, {305, 57}},      {pictures::noticePicture(0), {161, 153}},
+        {pictures::kGuideTitle, {305, 57}},      {pictures::noticePicture(0), {161, 153}},
         {pictures::noticePicture(1), {165, 123}}, {pictures::noticePicture(2), {119, 249}},
         {pictures::noticePicture(3), {172, 142}}, {pictures::noticePicture(4), {159, 133}},
         {pictures::noticePicture(5), {173, 186}},

@@ -9,7 +9,7 @@ namespace ks::ui::pictures {
 
 inline constexpr const char* kSplashTitle = ":/pictures/splash_title.svg";
 inline constexpr const char* kQuitPicture = ":/pictures/quit.svg";
-inline constexpr const char* kManualTitle = ":/pictures/manual_title.svg";
+inline constexpr const char* kGuideTitle = ":/pictures/manual_title.svg";
 inline constexpr const char* kIcon = ":/pictures/icon.svg";
 
 // Win notices by prize class, least to most: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6.

@@ -102,7 +102,7 @@ void MainWindow::orderTabChain() {
     for (int box = 1; box <= kDrawBoxes; ++box) chain.push_back(id::drawBox(box));
     for (int n = 1; n <= kNumbers; ++n) chain.push_back(id::key(n));
     for (const Id c :
-         {id::ManualButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
+         {id::GuideButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
           id::ResetStatistics, id::ResetBalance, id::QuitButton, id::ManualOption, id::AutoOption})
         chain.push_back(c);
     for (int box = 1; box <= kPrizeClasses; ++box) chain.push_back(id::check(box));
@@ -160,9 +160,9 @@ void MainWindow::followEnabledAndShown() {
         }
     });
     // Leaving the manual, the keyboard comes back to this window, where it was before.
-    view_.bind(id::ManualWindow, [this, &game, was = false](Prop p) mutable {
+    view_.bind(id::GuideWindow, [this, &game, was = false](Prop p) mutable {
         if (p != Prop::Visible) return;
-        const bool shown = game.control(id::ManualWindow).visible;
+        const bool shown = game.control(id::GuideWindow).visible;
         if (was && !shown && isVisible()) {
             raise();
             activateWindow();
@@ -200,11 +200,11 @@ void MainWindow::addLeftColumn() {
 
 void MainWindow::addBalance() {
     for (const layout::Label& label : kBalanceLabels)
-        addLabel(*this, label, ColorRole::Cyan, ColorRole::Desktop);
+        addLabel(*this, label, ColorRole::BalanceText, ColorRole::Desktop);
     // The game writes only the values; their colours are those of the balance area.
     for (const Value& value : kValueLabels) {
         addGameLabel(*this, view_, value.id, {kValueLeft, value.top, kValueWidth, kValueHeight},
-                     kValueFont, Qt::AlignRight, false, ColorRole::Cyan, ColorRole::Desktop);
+                     kValueFont, Qt::AlignRight, false, ColorRole::BalanceText, ColorRole::Desktop);
     }
     for (const Amount& amount : kAmounts) {
         addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
@@ -225,9 +225,9 @@ void MainWindow::addPanels() {
     };
     addGamePanel(id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
     QWidget* settings =
-        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::LightYellow, buildSettingsPanel);
+        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::Panel, buildSettingsPanel);
     QWidget* statistics = addGamePanel(id::StatisticsPanel, kStatisticsPanel,
-                                       ColorRole::LightYellow, buildStatisticsPanel);
+                                       ColorRole::Panel, buildStatisticsPanel);
 
     // Stacking: settings over ticket; statistics over everything but the three buttons that
     // open, close and reset it.

@@ -38,13 +38,13 @@ struct DrawFrame {
     ColorRole colour;
 };
 inline constexpr DrawFrame kDrawFrames[] = {
-    {"Frame12", "Erste Zahl", 240, ColorRole::Yellow},
-    {"Frame13", "Zweite Zahl", 1800, ColorRole::Yellow},
-    {"Frame14", "Dritte Zahl", 3360, ColorRole::Yellow},
-    {"Frame15", "Vierte Zahl", 4920, ColorRole::Yellow},
-    {"Frame16", "Fünfte Zahl", 6480, ColorRole::Yellow},
-    {"Frame17", "Sechste Zahl", 8040, ColorRole::Yellow},
-    {"Frame18", "Zusatzzahl", 10560, ColorRole::Magenta},
+    {"Frame12", "Erste Zahl", 240, ColorRole::MainNumberFrame},
+    {"Frame13", "Zweite Zahl", 1800, ColorRole::MainNumberFrame},
+    {"Frame14", "Dritte Zahl", 3360, ColorRole::MainNumberFrame},
+    {"Frame15", "Vierte Zahl", 4920, ColorRole::MainNumberFrame},
+    {"Frame16", "Fünfte Zahl", 6480, ColorRole::MainNumberFrame},
+    {"Frame17", "Sechste Zahl", 8040, ColorRole::MainNumberFrame},
+    {"Frame18", "Zusatzzahl", 10560, ColorRole::ZusatzzahlFrame},
 };
 inline constexpr int kDrawFrameTop = 240;
 inline constexpr int kDrawFrameWidth = 1215;
@@ -56,48 +56,52 @@ inline constexpr Font kDrawBoxFont{21.75, {}, kDrawFace};
 inline constexpr Grid kKeypad{360, 1560, 375, 375, 480, 480, 7};
 inline constexpr Font kKeyFont{9.75, {.bold = true}};
 inline constexpr Font kKeyTwoFont{8.25, {.bold = true}};  // the "2" alone is smaller
-inline constexpr ColorRole kKeyFace = ColorRole::LightYellow;
+inline constexpr ColorRole kKeyFace = ColorRole::ButtonFace;
 
 inline constexpr Font kRunFont{13.5, {.bold = true}};
 inline constexpr Font kCloseFont{9.75, {.bold = true}};
 inline constexpr Button kButtons[] = {
-    {id::ManualButton, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
+    {id::GuideButton, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::ButtonFace},
     {id::SettingsButton,
      "Einstellungen",
      {2040, 4920, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ClearLast,
      "Letzte Zahl löschen",
      {360, 5400, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ClearAll,
      "Alle Zahlen löschen",
      {2040, 5400, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::StatisticsButton,
      "Ziehungsstatistik",
      {360, 5880, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ResetStatistics,
      "Statistik löschen",
      {2040, 5880, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ResetBalance,
      "Bilanz löschen",
      {360, 6360, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
-    {id::QuitButton, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::StartButton, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
-    {id::DrawButton, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::LightYellow},
-    {id::StopButton, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
+     ColorRole::ButtonFace},
+    {id::QuitButton, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::ButtonFace},
+    {id::StartButton, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::ButtonFace},
+    {id::DrawButton, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::ButtonFace},
+    {id::StopButton, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::ButtonFace},
     // Closes the statistics panel; lies over it.
-    {id::CloseStatistics, "Alles klar", {4920, 7560, 2175, 495}, kCloseFont, ColorRole::Cyan},
+    {id::CloseStatistics,
+     "Alles klar",
+     {4920, 7560, 2175, 495},
+     kCloseFont,
+     ColorRole::CloseButtonFace},
 };
 
 // Mode area: labels and option buttons in the button text colour on the window's background.

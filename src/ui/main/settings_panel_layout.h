@@ -50,13 +50,13 @@ inline constexpr Button kClose{id::CloseSettings,
                                "Alles klar",
                                {1320, 5880, 2175, 495},
                                {9.75, {.bold = true}},
-                               ColorRole::Cyan};
+                               ColorRole::CloseButtonFace};
 
 // Three nested rectangles, open at the top where the title stands.
 inline constexpr OpenTopFrame kDecoration[] = {
     {120, 120, 4800, 7080, 1320, 3600, 3, ColorRole::WindowText},
-    {240, 240, 4680, 6960, 1320, 3600, 3, ColorRole::Red},
-    {360, 360, 4560, 6840, 1320, 3600, 3, ColorRole::Yellow},
+    {240, 240, 4680, 6960, 1320, 3600, 3, ColorRole::PanelBorderMiddle},
+    {360, 360, 4560, 6840, 1320, 3600, 3, ColorRole::PanelBorderInner},
 };
 
 }  // namespace ks::ui::layout::settings_panel

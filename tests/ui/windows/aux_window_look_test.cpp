@@ -52,8 +52,8 @@ TEST(FaceButtonLook, FocusedButtonIsFramed) {
 }
 
 TEST_F(AuxWindowsFixture, ManualButtonsOnTheFirstAndLastPageLookDisabled) {
-    run([&] { game.openManual(); });
-    QWidget& manual = windows.manual();
+    run([&] { game.openGuide(); });
+    QWidget& manual = windows.guide();
     auto* previous = manual.findChild<QAbstractButton*>(QStringLiteral("Command2"));
     auto* next = manual.findChild<QAbstractButton*>(QStringLiteral("Command3"));
     const QImage previousDisabled = look(*previous);
@@ -99,7 +99,7 @@ TEST_F(AuxWindowsFixture, NoticeIsAnAlertNamingTheWin) {
 
 TEST_F(AuxWindowsFixture, SplashAndManualAreNamedWindows) {
     for (QWidget* w :
-         {static_cast<QWidget*>(&windows.splash()), static_cast<QWidget*>(&windows.manual())}) {
+         {static_cast<QWidget*>(&windows.splash()), static_cast<QWidget*>(&windows.guide())}) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->role(), QAccessible::Window);

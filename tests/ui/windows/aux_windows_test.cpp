@@ -9,7 +9,7 @@ namespace {
 class AuxWindowsTest : public AuxWindowsFixture {
   protected:
     std::vector<QWidget*> all() {
-        std::vector<QWidget*> list{&windows.splash(), &windows.quit(), &windows.manual()};
+        std::vector<QWidget*> list{&windows.splash(), &windows.quit(), &windows.guide()};
         for (int cls = 0; cls < 6; ++cls) list.push_back(&windows.notice(cls));
         return list;
     }

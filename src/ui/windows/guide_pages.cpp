@@ -1,6 +1,6 @@
-#include "ui/windows/manual_pages.h"
+#include "ui/windows/guide_pages.h"
 
-namespace ks::manual {
+namespace ks::guide {
 namespace {
 
 // Pages 1 and 3 to 5 are running text, all starting at the same left edge.
@@ -269,4 +269,4 @@ std::string pageLabel(int page) {
     return "Seite " + std::to_string(page) + " / " + std::to_string(kPageCount);
 }
 
-}  // namespace ks::manual
+}  // namespace ks::guide
