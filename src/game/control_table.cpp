@@ -79,7 +79,7 @@ constexpr Words kBlank{" "};
 constexpr Words kZero{"0"};
 constexpr Words kZeroLine{"0\r\n"};
 
-constexpr std::array kRows_{
+constexpr std::array kTable{
     // The ticket: txtlotto(0..71), the first cell marked as the next to fill.
     Row{part(id::Cells, 0, 1), kCellName, kCellSpoken, false, {kBlank, ColorRole::WindowFrame}},
     Row{part(id::Cells, 1, kCells), kCellName, kCellSpoken, false, {kBlank}},
@@ -273,7 +273,7 @@ constexpr std::array kRows_{
 // exactly one row.
 constexpr bool coversEveryId() {
     std::uint16_t next = 0;
-    for (const Row& row : kRows_) {
+    for (const Row& row : kTable) {
         if (row.ids.first != next || row.ids.size == 0) return false;
         next = row.ids.end();
     }
@@ -284,14 +284,14 @@ static_assert(coversEveryId(), "every control needs its row, in the order of the
 // The row of every id.
 constexpr auto kRowOf = [] {
     std::array<std::uint8_t, id::kCount> rowOf{};
-    for (std::size_t r = 0; r < kRows_.size(); ++r)
-        for (std::uint16_t v = kRows_[r].ids.first; v < kRows_[r].ids.end(); ++v)
+    for (std::size_t r = 0; r < kTable.size(); ++r)
+        for (std::uint16_t v = kTable[r].ids.first; v < kTable[r].ids.end(); ++v)
             rowOf[v] = static_cast<std::uint8_t>(r);
     return rowOf;
 }();
 
 const Row& rowOf(Id control) {
-    return kRows_[kRowOf.at(control.value)];
+    return kTable[kRowOf.at(control.value)];
 }
 
 }  // namespace

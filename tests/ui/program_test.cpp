@@ -104,7 +104,9 @@ TEST_F(ProgramTest, MessageBoxIsTheProgramsOwnAndAnyKeyAnswersIt) {
     for (const int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
         std::vector<ui::MessageDialog*> boxes;
         QTimer::singleShot(0, [&] {
-            QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+            // The assertions below say whether the wait succeeded.
+            static_cast<void>(
+                QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
             auto* box = qobject_cast<ui::MessageDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             boxes.push_back(box);
@@ -139,7 +141,8 @@ TEST_F(ProgramTest, FocusAfterAMessageStaysOnTheButtons) {
     start->setFocus();
     BoxAnswerer answerer(Qt::Key_Return);
     click(QStringLiteral("Command50"));  // "Start": the quota is no number
-    QTest::qWaitFor([&] { return !answerer.seen.empty() && !QApplication::activeModalWidget(); });
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return !answerer.seen.empty() && !QApplication::activeModalWidget(); }));
     QApplication::processEvents();
     ASSERT_EQ(answerer.seen.size(), 1u);
     QWidget* focus = main->focusWidget();
