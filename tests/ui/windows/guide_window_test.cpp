@@ -7,7 +7,7 @@
 namespace ks::testing {
 namespace {
 
-class ManualWindowTest : public AuxWindowsFixture {
+class GuideWindowTest : public AuxWindowsFixture {
   protected:
     void SetUp() override {
         run([&] {
@@ -37,7 +37,7 @@ class ManualWindowTest : public AuxWindowsFixture {
     bool nextEnabled() { return buttonEnabled(windows.guide(), "Command3"); }
 };
 
-TEST_F(ManualWindowTest, PagesForwardToSixAndBackToOne) {
+TEST_F(GuideWindowTest, PagesForwardToSixAndBackToOne) {
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(previousEnabled());
     EXPECT_TRUE(nextEnabled());
@@ -64,7 +64,7 @@ TEST_F(ManualWindowTest, PagesForwardToSixAndBackToOne) {
     }
 }
 
-TEST_F(ManualWindowTest, LeavingOnPageFourReopensAtPageOne) {
+TEST_F(GuideWindowTest, LeavingOnPageFourReopensAtPageOne) {
     for (int k = 0; k < 3; ++k) click(windows.guide(), "Command3");
     ASSERT_EQ(shownPage(), 4);
 
