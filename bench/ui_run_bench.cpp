@@ -13,6 +13,7 @@
 
 #include "bench_support.h"
 #include "ui/main/main_window.h"
+#include "ui/main/run_timer.h"
 #include "ui/windows/evaluation_window.h"
 
 namespace {
@@ -54,7 +55,8 @@ double emptyTimerSeconds() {
 class RunWatch final : public QObject {
   public:
     RunWatch(ks::ui::Program& program)
-        : game_(program.game()), pace_(program.mainWindow().runPace()) {
+        : game_(program.game()),
+          pace_(program.mainWindow().findChild<ks::ui::RunTimer*>()->pace()) {
         window_ = &program.mainWindow();
         timer_ = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         timer_->installEventFilter(this);

@@ -331,7 +331,8 @@ class GameHarness {
             message == messages::kBadStake)
             return true;
         for (int c = 0; c < kPrizeClasses; ++c)
-            if (message == messages::badQuota(c)) return true;
+            if (message == messages::badQuota(c) || message == messages::quotaTooHigh(c))
+                return true;
         return false;
     }
 
@@ -392,10 +393,10 @@ class GameHarness {
             const int n = before.ticket[static_cast<std::size_t>(k)];
             ColorRole mark = ColorRole::WindowBackground;
             if (n != 0 && isMain(n)) {
-                mark = ColorRole::Yellow;
+                mark = ColorRole::MainMatch;
                 scores[static_cast<std::size_t>(rowOfCell(k))] += 2;
             } else if (n != 0 && n == seven[6]) {
-                mark = ColorRole::Magenta;
+                mark = ColorRole::ZusatzMatch;
                 scores[static_cast<std::size_t>(rowOfCell(k))] += 1;
             }
             FUZZ_CHECK(game.control(id::cell(k)).back == mark, text(id::cell(k)));
@@ -456,8 +457,8 @@ class GameHarness {
 
         const Currency profit = shownAmount(id::ProfitOrLoss);
         const ColorRole colour = game.control(id::ProfitOrLoss).fore;
-        if (profit < Currency{}) FUZZ_CHECK(colour == ColorRole::Red, text(id::ProfitOrLoss));
-        if (profit > Currency{}) FUZZ_CHECK(colour == ColorRole::Black, text(id::ProfitOrLoss));
+        if (profit < Currency{}) FUZZ_CHECK(colour == ColorRole::Loss, text(id::ProfitOrLoss));
+        if (profit > Currency{}) FUZZ_CHECK(colour == ColorRole::NoLoss, text(id::ProfitOrLoss));
         if (profit == Currency{}) FUZZ_CHECK(colour == before.profitColour, text(id::ProfitOrLoss));
     }
 
@@ -501,7 +502,11 @@ class GameHarness {
                           12) *
                          std::fabs(static_cast<long double>(*quota));
             if (message == messages::badQuota(c)) {
-                FUZZ_CHECK(!quota || worst >= kClearlyBookable, quotaText);
+                FUZZ_CHECK(!quota, quotaText);
+                return;
+            }
+            if (message == messages::quotaTooHigh(c)) {
+                FUZZ_CHECK(quota && worst >= kClearlyBookable, quotaText);
                 return;
             }
             FUZZ_CHECK(quota.has_value(), quotaText);

@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
     shoot(dir, "Kugelsturm");
     shoot(dir, "Form2");
 
-    run([&] { game.openManual(); });
+    run([&] { game.openGuide(); });
     shoot(dir, "Form1");
     run([&] {
-        game.manualClose();
+        game.guideClose();
         game.askQuit();
     });
     shoot(dir, "Form9");

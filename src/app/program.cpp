@@ -19,8 +19,7 @@ void prepareApplication(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral(KUGELSTURM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("de.kugelsturm.Kugelsturm"));
     // One style and one palette for every desktop: a light or dark desktop theme changes no
-    // pixel of the program. Fusion draws the check and option boxes from the palette alone; the
-    // palette comes after the style, which would otherwise put its own in place.
+    // pixel of the program.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(classicPalette());
     app.setWindowIcon(QIcon(QString::fromLatin1(pictures::kIcon)));

@@ -27,6 +27,7 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
         if (!quota || worst >= kRangeLimit || worstSum >= kRangeLimit) {
             result.ok = false;
             result.badClass = c;
+            result.quotaTooHigh = quota.has_value();
             return result;
         }
         result.quotas[cls] = *quota;
@@ -40,7 +41,7 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
     return result;
 }
 
-Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas) {
+Booking sumWinnings(const GameState& state, const Tallies& tallies, const Quotas& quotas) {
     Booking b;
     for (std::size_t c = 0; c < kPrizeClasses; ++c) {
         const double counter = state.classCounters[c].toDouble();

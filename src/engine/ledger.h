@@ -9,11 +9,6 @@
 
 namespace ks::ledger {
 
-// The captions of the quota fields, used to name a class in a message.
-inline constexpr std::array<std::string_view, kPrizeClasses> kQuotaLabels{
-    "Drei Richtigen", "Drei Richtigen + Zusatzzahl", "Vier Richtigen",
-    "Fünf Richtigen", "Fünf Richtigen + Zusatzzahl", "Sechs Richtigen"};
-
 inline constexpr std::array<std::string_view, kPrizeClasses> kDefaultQuotas{
     "10,00\r\n", "75,00\r\n", "140,00\r\n", "8500,00\r\n", "120000,00\r\n", "1800000,00\r\n"};
 inline constexpr std::string_view kDefaultStake = "1,25\r\n";
@@ -28,7 +23,8 @@ using Tallies = std::array<int, kPrizeClasses>;
 struct Bookable {
     bool ok = true;
     bool badStake = false;
-    int badClass = kNoPrize;  // the first class that cannot be booked
+    int badClass = kNoPrize;    // the first class that cannot be booked
+    bool quotaTooHigh = false;  // its quota reads as a number, but a win could overflow
     Quotas quotas{};
 };
 Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaTexts,
@@ -40,6 +36,6 @@ struct Booking {
     Currency totalWinnings;
     double drawWinningsSum = 0;
 };
-Booking book(const GameState& state, const Tallies& tallies, const Quotas& quotas);
+Booking sumWinnings(const GameState& state, const Tallies& tallies, const Quotas& quotas);
 
 }  // namespace ks::ledger

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/sizes.h"
+
 namespace ks {
 
 // Uniform single-precision values in [0, 1). seed() mixes the seed into the current state: seeding
@@ -19,6 +23,9 @@ class Clock {
 };
 
 // A number from 1 to 49 out of a value in [0, 1); clamped so that it can never reach 50.
-int drawnNumber(float x);
+constexpr int drawnNumber(float x) {
+    const int whole = static_cast<int>(static_cast<double>(x) * kNumbers);
+    return std::clamp(whole, 0, kNumbers - 1) + 1;
+}
 
 }  // namespace ks

@@ -10,6 +10,6 @@ inline constexpr int kRows = 12;                     // tip rows on the ticket
 inline constexpr int kRowLength = 6;                 // cells per tip row
 inline constexpr int kCells = kRows * kRowLength;    // the 72 ticket cells
 inline constexpr int kPrizeClasses = 6;  // 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6 correct
-inline constexpr int kManualPages = 6;
+inline constexpr int kGuidePages = 6;
 
 }  // namespace ks

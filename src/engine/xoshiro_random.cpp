@@ -6,8 +6,6 @@
 #include <ctime>
 #include <random>
 
-#include "engine/sizes.h"
-
 namespace ks {
 
 namespace {
@@ -24,11 +22,6 @@ void fillState(std::array<std::uint64_t, 4>& state, std::uint64_t seedValue) {
 }
 
 }  // namespace
-
-int drawnNumber(float x) {
-    const int whole = static_cast<int>(static_cast<double>(x) * kNumbers);
-    return std::clamp(whole, 0, kNumbers - 1) + 1;
-}
 
 XoshiroRandom::XoshiroRandom() {
     std::random_device entropy;
@@ -69,15 +62,12 @@ std::uint64_t XoshiroRandom::nextBits() {
 double SystemClock::secondsSinceMidnight() {
     const double now =
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    if (now >= validUntil_ || now < midnight_) {
-        const auto seconds = static_cast<std::time_t>(now);
-        std::tm local{};
-        localtime_r(&seconds, &local);
-        midnight_ = static_cast<double>(seconds) -
-                    (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec);
-        validUntil_ = static_cast<double>(seconds) + 60.0 - local.tm_sec;
-    }
-    return now - midnight_;
+    const auto seconds = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const double midnight = static_cast<double>(seconds) -
+                            (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec);
+    return now - midnight;
 }
 
 }  // namespace ks

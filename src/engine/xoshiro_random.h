@@ -22,14 +22,10 @@ class XoshiroRandom final : public RandomSource {
     std::array<std::uint64_t, 4> state_{};
 };
 
+// The local time of day.
 class SystemClock final : public Clock {
   public:
     double secondsSinceMidnight() override;
-
-  private:
-    // Looking up the local time zone is slow; the local midnight is looked up once a minute.
-    double midnight_ = 0;     // seconds since the epoch
-    double validUntil_ = -1;  // seconds since the epoch
 };
 
 }  // namespace ks

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "engine/sizes.h"
 
@@ -31,6 +30,11 @@ struct IdRange {
 
 namespace id {
 
+// A single control as a range of one.
+constexpr IdRange only(Id control) {
+    return {control.value, 1};
+}
+
 constexpr IdRange after(IdRange previous, int size) {
     return {previous.end(), static_cast<std::uint16_t>(size)};
 }
@@ -45,8 +49,8 @@ inline constexpr IdRange ClassLabels = after(RowLines, kPrizeClasses);  // Label
 inline constexpr IdRange StatBoxes = after(ClassLabels, kNumbers);      // statistics boxes of 1..49
 inline constexpr IdRange QuotaFields = after(StatBoxes, kPrizeClasses);  // Text15..Text20
 inline constexpr IdRange Checks = after(QuotaFields, kPrizeClasses);     // Check1..Check6
-inline constexpr IdRange ManualPages = after(Checks, kManualPages);    // Picture1..6 of the manual
-inline constexpr IdRange Notices = after(ManualPages, kPrizeClasses);  // Form2..Form7
+inline constexpr IdRange GuidePages = after(Checks, kGuidePages);    // Picture1..6 of the manual
+inline constexpr IdRange Notices = after(GuidePages, kPrizeClasses);  // Form2..Form7
 
 // The elements by the numbers the game counts them in.
 constexpr Id cell(int k) {  // k = 0..71
@@ -76,8 +80,8 @@ constexpr Id quotaField(int cls) {  // prize class 0..5
 constexpr Id check(int box) {  // box = 1..6, for prize class box - 1
     return Checks.at(box - 1);
 }
-constexpr Id manualPage(int page) {  // page = 1..6
-    return ManualPages.at(page - 1);
+constexpr Id guidePage(int page) {  // page = 1..6
+    return GuidePages.at(page - 1);
 }
 constexpr Id notice(int cls) {  // prize class 0..5
     return Notices.at(cls);
@@ -105,7 +109,7 @@ inline constexpr Id StopButton = single(11);        // Command53, "Stop"
 inline constexpr Id QuitButton = single(12);        // Command54, "Beenden"
 inline constexpr Id DrawButton = single(13);        // Command55, "Ziehen"
 inline constexpr Id ClearLast = single(14);         // Command56, "Letzte Zahl löschen"
-inline constexpr Id ManualButton = single(15);      // Command57, "Anleitung"
+inline constexpr Id GuideButton = single(15);      // Command57, "Anleitung"
 inline constexpr Id SettingsButton = single(16);    // Command58, "Einstellungen"
 inline constexpr Id CloseSettings = single(17);     // Command59, "Alles klar" of the settings
 inline constexpr Id StatisticsButton = single(18);  // Command60, "Ziehungsstatistik"
@@ -121,17 +125,14 @@ inline constexpr Id RunTimer = single(26);         // Timer1, the automatic run:
 inline constexpr Id StartupTimer = single(27);     // Timer2
 // Windows and the manual's own controls:
 inline constexpr Id MainWindow = single(28);      // Kugelsturm
-inline constexpr Id ManualWindow = single(29);    // Form1
+inline constexpr Id GuideWindow = single(29);    // Form1
 inline constexpr Id SplashWindow = single(30);    // Form8
 inline constexpr Id QuitWindow = single(31);      // Form9, the quit question
-inline constexpr Id ManualPrevious = single(32);  // Command2 of the manual
-inline constexpr Id ManualNext = single(33);      // Command3 of the manual
+inline constexpr Id GuidePrevious = single(32);  // Command2 of the manual
+inline constexpr Id GuideNext = single(33);      // Command3 of the manual
 inline constexpr Id EvaluationWindow = single(34);  // "Auswertung"
 inline constexpr std::uint16_t kCount = kSingles + 35;
 
 }  // namespace id
-
-// The objectName of the widget, within its window (txtlotto(5), Command7, Label43(11), Form3 ...).
-std::string objectName(Id control);
 
 }  // namespace ks

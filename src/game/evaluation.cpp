@@ -6,6 +6,7 @@
 #include "engine/frequency_spread.h"
 #include "engine/number_text.h"
 #include "engine/odds.h"
+#include "engine/prize_class_words.h"
 #include "game/game.h"
 
 namespace ks {
@@ -109,7 +110,7 @@ void addClasses(Evaluation& e, const Game& game) {
         const auto c = static_cast<std::size_t>(cls);
         const odds::ClassOutlook o = odds::outlook(cls, rows, draws);
         Evaluation::ClassFigures& f = e.classes[c];
-        f.name = kClassTitles[c];
+        f.name = kPrizeClassWords[c].name;
         f.chance = "1 zu " + rounded(static_cast<double>(odds::kRowsPossible) /
                                      static_cast<double>(odds::kWinningRows[c]));
         f.won = text::formatCurrency(game.state().classCounters[c]);

@@ -40,12 +40,9 @@ struct Evaluation {
 
 Evaluation evaluate(const Game& game);
 
-// The column headings of the class table and the names of the classes.
+// The column headings of the class table.
 inline constexpr std::array<const char*, 6> kClassColumns{
     "Gewinnklasse", "Chance pro Reihe",    "Gewonnen",
     "Erwartet",     "Wartezeit im Mittel", "Mindestens ein Gewinn in 100 Jahren"};
-inline constexpr std::array<const char*, kPrizeClasses> kClassTitles{
-    "Drei Richtige", "Drei Richtige + Zusatzzahl", "Vier Richtige",
-    "Fünf Richtige", "Fünf Richtige + Zusatzzahl", "Sechs Richtige"};
 
 }  // namespace ks

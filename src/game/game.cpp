@@ -1,54 +1,14 @@
 #include "game/game.h"
 
-#include "engine/ledger.h"
 #include "engine/number_text.h"
+#include "game/control_table.h"
 
 namespace ks {
 
-namespace {
-
-void initialiseControls(std::vector<ControlState>& controls) {
-    const auto at = [&](Id c) -> ControlState& { return controls[c.value]; };
-    for (int k = 0; k < kCells; ++k) at(id::cell(k)).text = " ";
-    at(id::cell(0)).fore = ColorRole::WindowFrame;
-    for (int box = 1; box <= kDrawBoxes; ++box) at(id::drawBox(box)).text = "$\r\n";
-    for (int i = 0; i < kRows; ++i) {
-        at(id::rowLabel(i)).text = std::to_string(kRows - i);
-        at(id::rowLabel(i)).fore = ColorRole::WindowFrame;
-        at(id::rowLabel(i)).back = ColorRole::Desktop;
-    }
-    for (int row = 1; row <= kRows; ++row) at(id::rowLine(row)).fore = ColorRole::WindowFrame;
-    at(id::rowLine(kRows)).fore = ColorRole::WindowText;
-    for (int c = 0; c < kPrizeClasses; ++c) {
-        at(id::classLabel(c)).text = "0";
-        at(id::quotaField(c)).text = ledger::kDefaultQuotas[static_cast<std::size_t>(c)];
-    }
-    for (int n = 1; n <= kNumbers; ++n) at(id::statBox(n)).text = "0\r\n";
-    for (int box = 1; box <= kPrizeClasses; ++box) at(id::check(box)).enabled = false;
-    for (const Id c : {id::Weeks, id::Years, id::StakePerDraw}) at(c).text = "0";
-    for (const Id c : {id::DrawWinnings, id::ProfitOrLoss, id::TotalStake, id::TotalWinnings})
-        at(c).text = "0\r\n";
-    at(id::ProfitOrLoss).fore = ColorRole::Black;
-    at(id::StakePerGame).text = ledger::kDefaultStake;
-    at(id::ManualOption).checked = true;
-    for (const Id c : {id::StartButton, id::StopButton, id::RunTimer, id::ManualPrevious})
-        at(c).enabled = false;
-    for (const Id c :
-         {id::SettingsPanel, id::CloseSettings, id::StatisticsPanel, id::CloseStatistics,
-          id::MainWindow, id::ManualWindow, id::SplashWindow, id::QuitWindow,
-          id::EvaluationWindow})
-        at(c).visible = false;
-    for (int cls = 0; cls < kPrizeClasses; ++cls) at(id::notice(cls)).visible = false;
-    for (int page = 2; page <= kManualPages; ++page) at(id::manualPage(page)).visible = false;
-}
-
-}  // namespace
-
 Game::Game(Host& host, RandomSource& random, Clock& clock)
-    : host_(host), random_(random), clock_(clock), controls_(id::kCount) {
-    initialiseControls(controls_);
-    // The window's load step starts the start-up timer.
-    mutableControl(id::StartupTimer).enabled = true;
+    : host_(host), random_(random), clock_(clock) {
+    controls_.reserve(id::kCount);
+    for (std::uint16_t c = 0; c < id::kCount; ++c) controls_.push_back(initialState(Id{c}));
 }
 
 // ---- Writes. Each one compares first: a write that leaves a value as it was is no change, runs
@@ -131,9 +91,6 @@ void Game::message(std::string_view text) {
 
 bool Game::reachable(Id c) const {
     if (!control(c).enabled || !control(c).visible) return false;
-    const bool onManual =
-        c == id::ManualPrevious || c == id::ManualNext || id::ManualPages.indexOf(c).has_value();
-    if (onManual) return control(id::ManualWindow).visible;
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
     // screen reader's action must not reach what the user cannot see.
@@ -152,7 +109,7 @@ void Game::click(Id c) {
     if (c == id::QuitButton) return askQuit();
     if (c == id::DrawButton) return draw();
     if (c == id::ClearLast) return deleteLastNumber();
-    if (c == id::ManualButton) return openManual();
+    if (c == id::GuideButton) return openGuide();
     if (c == id::SettingsButton) return openSettings();
     if (c == id::CloseSettings) return closeSettings();
     if (c == id::StatisticsButton) return openStatistics();
@@ -160,8 +117,6 @@ void Game::click(Id c) {
     if (c == id::ResetStatistics) return resetStatistics();
     if (c == id::ManualOption) return chooseManual();
     if (c == id::AutoOption) return chooseAuto();
-    if (c == id::ManualPrevious) return manualPrevious();
-    if (c == id::ManualNext) return manualNext();
 }
 
 void Game::toggleCheck(int box) {
@@ -171,10 +126,7 @@ void Game::toggleCheck(int box) {
 }
 
 void Game::editText(Id c, std::string_view text) {
-    const bool editable = id::DrawBoxes.indexOf(c) || id::StatBoxes.indexOf(c) ||
-                          id::QuotaFields.indexOf(c) || c == id::DrawWinnings ||
-                          c == id::StakePerGame;
-    if (editable) setText(c, text);
+    if (isEditable(c)) setText(c, text);
 }
 
 }  // namespace ks

@@ -16,7 +16,7 @@
 #include "game/control_id.h"
 #include "game/control_state.h"
 #include "game/host.h"
-#include "modes/mode_table.h"
+#include "modes/mode_command.h"
 #include "ticket/ticket.h"
 
 namespace ks {
@@ -45,8 +45,8 @@ class Game {
     // The relative spread of the frequencies after every draw since the last statistics reset.
     const ThinnedSeries& spreadHistory() const { return spread_; }
 
-    // A click on a control, as the user makes it: ignored when the control, its window or the
-    // main window (for its controls) is disabled or hidden.
+    // A click on a control of the main window, as the user makes it: ignored when the control or
+    // the main window is disabled, or the control hidden or under the statistics panel.
     void click(Id c);
     // The user ticks or unticks a check box of the mode area.
     void toggleCheck(int box);
@@ -73,15 +73,14 @@ class Game {
     // Start-up, quit question and manual.
     void startupTick();  // Timer2
     void splashStart();
-    void splashManual();
-    void openManual();
+    void splashGuide();
+    void openGuide();
     void askQuit();
     void quitYes();
     void quitNo();
-    void manualNext();
-    void manualPrevious();
-    void manualClose();
-    int manualPage() const;
+    void guideNext();
+    void guidePrevious();
+    void guideClose();
     // The window manager asks to close a window: the main window asks the quit question when
     // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
     // question and the notices stay.
@@ -134,7 +133,7 @@ class Game {
     void countStatistics();
     void failDraw(std::string_view text);
 
-    void showManualPage(int page);
+    void showGuidePage(int page);
 
     Host& host_;
     RandomSource& random_;
@@ -143,7 +142,7 @@ class Game {
     Announcer* announcer_ = nullptr;
     GameState state_;
     std::vector<ControlState> controls_;
-    ticket::Cells cells_{};                // the ticket cells' texts as codes
+    ticket::CellCodes cells_{};            // the ticket cells' texts as codes
     std::array<int, kDrawBoxes> drawn_{};  // the numbers of the last draw attempt
     BalanceHistory balance_;
     ThinnedSeries spread_;

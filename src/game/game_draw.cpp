@@ -106,8 +106,12 @@ std::optional<ledger::Quotas> Game::quotaCheck() {
     const ledger::Bookable bookable =
         ledger::checkBookable(quotaTexts, state_, ticket::pricedRows(cells_));
     if (bookable.ok) return bookable.quotas;
-    failDraw(bookable.badStake ? std::string(messages::kBadStake)
-                               : messages::badQuota(bookable.badClass));
+    if (bookable.badStake)
+        failDraw(messages::kBadStake);
+    else if (bookable.quotaTooHigh)
+        failDraw(messages::quotaTooHigh(bookable.badClass));
+    else
+        failDraw(messages::badQuota(bookable.badClass));
     return std::nullopt;
 }
 
@@ -145,7 +149,7 @@ void Game::matchDrawBox(int box) {
     const ticket::Code code = ticket::codeOf(text(id::DrawBoxes.at(box)));
     if (code == ticket::kOther) return;  // cells only ever hold " " or "1" to "49"
     const bool zusatzzahl = box == kZusatzzahlBox;
-    const ColorRole mark = zusatzzahl ? ColorRole::Magenta : ColorRole::Yellow;
+    const ColorRole mark = zusatzzahl ? ColorRole::ZusatzMatch : ColorRole::MainMatch;
     const Currency points = Currency::whole(zusatzzahl ? kPointsZusatzzahl : kPointsMainNumber);
     for (int k = 0; k < kCells; ++k) {
         if (cells_[static_cast<std::size_t>(k)] != code) continue;
@@ -181,7 +185,7 @@ ledger::Tallies Game::evaluatePrizeClasses() {
 void Game::colourWinningRows(const std::array<int, kRows>& classOfRow) {
     for (int row = 1; row <= kRows; ++row) {
         const bool won = classOfRow[static_cast<std::size_t>(row - 1)] != kNoPrize;
-        const ColorRole role = won ? ColorRole::Cyan : ColorRole::WindowFrame;
+        const ColorRole role = won ? ColorRole::WinningRow : ColorRole::WindowFrame;
         setFore(id::rowLabel(kRows - row), role);
         setFore(id::rowLine(row), role);
     }
@@ -191,7 +195,7 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     // Quotas and class totals.
     for (int cls = 0; cls < kPrizeClasses; ++cls)
         state_.Quote[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
-    const ledger::Booking booking = ledger::book(state_, tallies, quotas);
+    const ledger::Booking booking = ledger::sumWinnings(state_, tallies, quotas);
 
     state_.A += Currency::whole(1);
     calendar::advanceWeek(state_);
@@ -207,8 +211,8 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     state_.ZY = booking.totalWinnings;
     balance_.record(profit);
     setAmount(id::ProfitOrLoss, profit);
-    if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Red);
-    if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::Black);
+    if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Loss);
+    if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::NoLoss);
     setNumber(id::DrawWinnings, booking.drawWinningsSum);
 
     setWhole(id::Weeks, state_.Q);

@@ -1,39 +1,9 @@
 // Play modes, panels and the two resets.
 #include "engine/prize_class.h"
 #include "game/game.h"
+#include "game/mode_table.h"
 
 namespace ks {
-
-namespace {
-Id buttonOf(modes::Target target) {
-    switch (target) {
-        case modes::Target::StartButton:
-            return id::StartButton;
-        case modes::Target::StopButton:
-            return id::StopButton;
-        case modes::Target::DrawButton:
-            return id::DrawButton;
-        case modes::Target::ClearAll:
-            return id::ClearAll;
-        case modes::Target::ClearLast:
-            return id::ClearLast;
-        case modes::Target::BalanceReset:
-            return id::ResetBalance;
-        case modes::Target::Settings:
-            return id::SettingsButton;
-        case modes::Target::Manual:
-            return id::ManualButton;
-        case modes::Target::Quit:
-            return id::QuitButton;
-        case modes::Target::Statistics:
-            return id::StatisticsButton;
-        case modes::Target::StatisticsReset:
-            return id::ResetStatistics;
-        default:
-            return id::RunTimer;
-    }
-}
-}  // namespace
 
 // Applies the whole column of the command, whatever the state before.
 void Game::runModeCommand(modes::Command command) {
@@ -42,22 +12,12 @@ void Game::runModeCommand(modes::Command command) {
         const modes::Switch s = modes::switchFor(row, command);
         if (s == modes::Switch::Keep) continue;
         const bool on = s == modes::Switch::On;
-        switch (row.target) {
-            case modes::Target::Timer:
-                setEnabled(id::RunTimer, on);
-                break;
-            case modes::Target::ChecksTicked:
-                for (int box = 1; box <= kPrizeClasses; ++box) setChecked(id::check(box), on);
-                break;
-            case modes::Target::ChecksEnabled:
-                for (int box = 1; box <= kPrizeClasses; ++box) setEnabled(id::check(box), on);
-                break;
-            case modes::Target::Keypad:
-                for (int n = 1; n <= kNumbers; ++n) setEnabled(id::key(n), on);
-                break;
-            default:
-                setEnabled(buttonOf(row.target), on);
-                break;
+        for (int i = 0; i < row.controls.size; ++i) {
+            const Id c = row.controls.at(i);
+            if (row.what == modes::Switched::Checked)
+                setChecked(c, on);
+            else
+                setEnabled(c, on);
         }
     }
     if (wasRunning && !running()) runEnded_ = true;
@@ -133,7 +93,7 @@ void Game::resetBalance() {
     setAmount(id::TotalStake, state_.ZX);
     setAmount(id::TotalWinnings, state_.ZY);
     setAmount(id::ProfitOrLoss, state_.ZA);
-    setFore(id::ProfitOrLoss, ColorRole::Black);
+    setFore(id::ProfitOrLoss, ColorRole::NoLoss);
 }
 
 void Game::resetStatistics() {

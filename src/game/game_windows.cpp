@@ -14,13 +14,13 @@ void Game::splashStart() {
     setVisible(id::MainWindow, true);
 }
 
-void Game::splashManual() {
-    setVisible(id::ManualWindow, true);
+void Game::splashGuide() {
+    setVisible(id::GuideWindow, true);
     setVisible(id::SplashWindow, false);
 }
 
-void Game::openManual() {
-    setVisible(id::ManualWindow, true);
+void Game::openGuide() {
+    setVisible(id::GuideWindow, true);
 }
 
 void Game::askQuit() {
@@ -37,43 +37,37 @@ void Game::quitNo() {
     setVisible(id::QuitWindow, false);
 }
 
-int Game::manualPage() const {
-    for (int page = 1; page <= kManualPages; ++page)
-        if (control(id::manualPage(page)).visible) return page;
-    return 1;
+void Game::showGuidePage(int page) {
+    for (int p = 1; p <= kGuidePages; ++p) setVisible(id::guidePage(p), p == page);
 }
 
-void Game::showManualPage(int page) {
-    for (int p = 1; p <= kManualPages; ++p) setVisible(id::manualPage(p), p == page);
-}
-
-void Game::manualNext() {
-    setEnabled(id::ManualPrevious, true);
-    for (int page = 1; page < kManualPages; ++page) {
-        if (!control(id::manualPage(page)).visible) continue;
-        showManualPage(page + 1);
-        if (page + 1 == kManualPages) setEnabled(id::ManualNext, false);
+void Game::guideNext() {
+    setEnabled(id::GuidePrevious, true);
+    for (int page = 1; page < kGuidePages; ++page) {
+        if (!control(id::guidePage(page)).visible) continue;
+        showGuidePage(page + 1);
+        if (page + 1 == kGuidePages) setEnabled(id::GuideNext, false);
         return;
     }
 }
 
-void Game::manualPrevious() {
-    setEnabled(id::ManualNext, true);
-    for (int page = kManualPages; page > 1; --page) {
-        if (!control(id::manualPage(page)).visible) continue;
+void Game::guidePrevious() {
+    setEnabled(id::GuideNext, true);
+    for (int page = kGuidePages; page > 1; --page) {
+        if (!control(id::guidePage(page)).visible) continue;
         // Pages are set from the last down to the first.
-        for (int p = kManualPages; p >= 1; --p) setVisible(id::manualPage(p), p == page - 1);
-        if (page - 1 == 1) setEnabled(id::ManualPrevious, false);
+        for (int p = kGuidePages; p >= 1; --p) setVisible(id::guidePage(p), p == page - 1);
+        if (page - 1 == 1) setEnabled(id::GuidePrevious, false);
         return;
     }
 }
 
-void Game::manualClose() {
+void Game::guideClose() {
     setVisible(id::MainWindow, true);
-    setVisible(id::ManualWindow, false);
-    showManualPage(1);
-    setEnabled(id::ManualPrevious, false);
-    setEnabled(id::ManualNext, true);
+    setVisible(id::GuideWindow, false);
+    showGuidePage(1);
+    setEnabled(id::GuidePrevious, false);
+    setEnabled(id::GuideNext, true);
 }
 
 void Game::closeRequested(Id window) {
@@ -83,8 +77,8 @@ void Game::closeRequested(Id window) {
         const bool canAsk = control(id::MainWindow).visible && control(id::MainWindow).enabled &&
                             control(id::QuitButton).enabled;
         if (canAsk) askQuit();
-    } else if (window == id::ManualWindow) {
-        if (control(id::ManualWindow).visible) manualClose();
+    } else if (window == id::GuideWindow) {
+        if (control(id::GuideWindow).visible) guideClose();
     } else if (window == id::SplashWindow) {
         if (control(id::SplashWindow).visible) splashStart();
     }

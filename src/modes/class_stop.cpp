@@ -1,5 +1,5 @@
 #include "engine/number_text.h"
-#include "modes/mode_table.h"
+#include "modes/mode_command.h"
 
 namespace ks::modes {
 

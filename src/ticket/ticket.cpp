@@ -30,19 +30,19 @@ const std::string& textOf(int number) {
     return texts[static_cast<std::size_t>(number)];
 }
 
-std::optional<int> firstBlankCell(const Cells& cells) {
+std::optional<int> firstBlankCell(const CellCodes& cells) {
     for (int k = 0; k < kCells; ++k)
         if (cells[static_cast<std::size_t>(k)] == kBlank) return k;
     return std::nullopt;
 }
 
-std::optional<int> lastFilledCell(const Cells& cells) {
+std::optional<int> lastFilledCell(const CellCodes& cells) {
     for (int k = kCells - 1; k >= 0; --k)
         if (cells[static_cast<std::size_t>(k)] != kBlank) return k;
     return std::nullopt;
 }
 
-Playable checkPlayable(const Cells& cells) {
+Playable checkPlayable(const CellCodes& cells) {
     if (cells[0] == kBlank) return Playable::Empty;
     for (int row = 1; row <= kRows; ++row) {
         const auto first = static_cast<std::size_t>(firstCellOf(row));
@@ -52,7 +52,7 @@ Playable checkPlayable(const Cells& cells) {
     return Playable::Yes;
 }
 
-int pricedRows(const Cells& cells) {
+int pricedRows(const CellCodes& cells) {
     int rows = 0;
     for (int row = 1; row <= kRows; ++row)
         if (cells[static_cast<std::size_t>(firstCellOf(row) + kRowLength - 1)] != kBlank)

@@ -22,7 +22,7 @@ Code codeOf(std::string_view text);
 const std::string& textOf(int number);
 
 // Cell k of the ticket by its code. The filled cells are always 0 to n-1.
-using Cells = std::array<Code, kCells>;
+using CellCodes = std::array<Code, kCells>;
 
 inline constexpr int rowOf(int cell) {
     return cell / kRowLength + 1;
@@ -31,22 +31,22 @@ inline constexpr int firstCellOf(int row) {
     return (row - 1) * kRowLength;
 }
 
-std::optional<int> firstBlankCell(const Cells& cells);
-std::optional<int> lastFilledCell(const Cells& cells);
+std::optional<int> firstBlankCell(const CellCodes& cells);
+std::optional<int> lastFilledCell(const CellCodes& cells);
 
 // What a draw finds when it looks at the ticket before drawing.
 enum class Playable { Yes, Empty, IncompleteRow };
-Playable checkPlayable(const Cells& cells);
+Playable checkPlayable(const CellCodes& cells);
 
 // The number of the highest tip row whose sixth cell is filled, 0 when none is: the stake per draw
 // is the stake per game times this.
-int pricedRows(const Cells& cells);
+int pricedRows(const CellCodes& cells);
 
 // Calls onPair() once for every pair of equal numbers within a tip row, rows in order, and within
 // a row as: c1-c0; c2-c1, c2-c0; c3-c2, c3-c1, c3-c0; ... (cell j compared only when j-1 is
 // filled).
 template <typename OnPair>
-void forEachDuplicate(const Cells& cells, OnPair&& onPair) {
+void forEachDuplicate(const CellCodes& cells, OnPair&& onPair) {
     const auto at = [&cells](int k) { return cells[static_cast<std::size_t>(k)]; };
     for (int row = 1; row <= kRows; ++row) {
         const int c0 = firstCellOf(row);

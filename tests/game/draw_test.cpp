@@ -43,15 +43,15 @@ TEST_F(DrawTest, RealGeneratorDrawsSevenDistinctNumbersFrom1To49) {
 TEST_F(DrawTest, MatchingMarksCellsAndScoresRows) {
     enter({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     drawNumbers({1, 2, 3, 20, 21, 22, 4});
-    EXPECT_EQ(game.control(id::cell(0)).back, ColorRole::Yellow);
-    EXPECT_EQ(game.control(id::cell(3)).back, ColorRole::Magenta);
+    EXPECT_EQ(game.control(id::cell(0)).back, ColorRole::MainMatch);
+    EXPECT_EQ(game.control(id::cell(3)).back, ColorRole::ZusatzMatch);
     EXPECT_EQ(game.control(id::cell(4)).back, ColorRole::WindowBackground);
     EXPECT_EQ(state().rowScores[0], Currency::whole(7));  // tip row 1
     EXPECT_EQ(state().rowScores[1], Currency{});
     EXPECT_EQ(text(id::classLabel(1)), "1");  // 3 + Zusatzzahl
     EXPECT_TRUE(game.control(id::notice(1)).visible);
-    EXPECT_EQ(game.control(id::rowLabel(11)).fore, ColorRole::Cyan);
-    EXPECT_EQ(game.control(id::rowLine(1)).fore, ColorRole::Cyan);
+    EXPECT_EQ(game.control(id::rowLabel(11)).fore, ColorRole::WinningRow);
+    EXPECT_EQ(game.control(id::rowLine(1)).fore, ColorRole::WinningRow);
     EXPECT_EQ(game.control(id::rowLabel(10)).fore, ColorRole::WindowFrame);
 }
 
@@ -69,7 +69,7 @@ TEST_F(DrawTest, PrizeClassesOfSeveralRowsAndOnlyTheBestNoticeShows) {
     for (int cls = 0; cls < 6; ++cls) EXPECT_EQ(game.control(id::notice(cls)).visible, cls == 2);
     // Score 5: marked cells, no win, row label at rest.
     EXPECT_EQ(state().rowScores[4], Currency::whole(5));  // tip row 5
-    EXPECT_EQ(game.control(id::cell(26)).back, ColorRole::Magenta);
+    EXPECT_EQ(game.control(id::cell(26)).back, ColorRole::ZusatzMatch);
     EXPECT_EQ(game.control(id::rowLabel(12 - 5)).fore, ColorRole::WindowFrame);
 }
 
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawPrecheck,
 TEST_F(DrawTest, TypedDrawBoxTextMarksCellsButCountsNoWin) {
     enter({1, 2, 3, 4, 5, 6});
     game.editText(id::drawBox(1), "3");
-    EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::Yellow);
+    EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::MainMatch);
     EXPECT_EQ(state().rowScores[0], Currency::whole(2));
     game.editText(id::drawBox(7), "03");
-    EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::Yellow);
+    EXPECT_EQ(game.control(id::cell(2)).back, ColorRole::MainMatch);
     EXPECT_EQ(text(id::classLabel(0)), "0");
 }
 

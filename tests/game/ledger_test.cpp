@@ -12,7 +12,7 @@ TEST_F(Ledger, EightLosingDrawsThenAThreeCorrectWin) {
     EXPECT_EQ(text(id::TotalStake), "10");
     EXPECT_EQ(text(id::TotalWinnings), "0");
     EXPECT_EQ(text(id::ProfitOrLoss), "-10");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Red);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Loss);
     EXPECT_EQ(text(id::DrawWinnings), "0");
 
     drawNumbers({1, 2, 3, 30, 31, 32, 33});
@@ -20,7 +20,7 @@ TEST_F(Ledger, EightLosingDrawsThenAThreeCorrectWin) {
     EXPECT_EQ(text(id::TotalWinnings), "10");
     EXPECT_EQ(text(id::TotalStake), "11,25");
     EXPECT_EQ(text(id::ProfitOrLoss), "-1,25");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Red);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Loss);
     EXPECT_EQ(state().Quote[0], "10,00\r\n");
 }
 
@@ -31,7 +31,7 @@ TEST_F(Ledger, TwoThreesAndAFourInOneDrawWin160) {
     EXPECT_EQ(text(id::TotalWinnings), "160");
     EXPECT_EQ(text(id::TotalStake), "3,75");
     EXPECT_EQ(text(id::ProfitOrLoss), "156,25");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Black);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::NoLoss);
 }
 
 TEST_F(Ledger, QuotaChangeRepricesEarlierWinsAndMoreRowsRepriceEarlierDraws) {
@@ -52,7 +52,7 @@ TEST_F(Ledger, ExactZeroKeepsTheColourItHad) {
     drawNumbers(kMiss);
     drawNumbers({1, 2, 3, 30, 31, 32, 33});  // -2,5 + 2,5
     EXPECT_EQ(text(id::ProfitOrLoss), "0");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Red);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Loss);
 
     game.resetBalance();
     game.editText(id::quotaField(0), "1,25");
@@ -61,18 +61,18 @@ TEST_F(Ledger, ExactZeroKeepsTheColourItHad) {
     drawNumbers({1, 2, 3, 30, 31, 32, 33});  // 2 x 0,625 - 2 x 1,25 < 0 ... then positive
     game.editText(id::quotaField(0), "5");
     drawNumbers(kMiss);  // 2 x 5 - 3 x 1,25 > 0
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Black);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::NoLoss);
     game.editText(id::quotaField(0), "1,875");
     drawNumbers(kMiss);  // 2 x 1,875 - 4 x 1,25 ... -1,25
     game.editText(id::quotaField(0), "2,5");
     drawNumbers(kMiss);  // 2 x 2,5 - 5 x 1,25 = -1,25; set up a positive then exact 0
     game.editText(id::quotaField(0), "10");
     drawNumbers(kMiss);
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Black);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::NoLoss);
     game.editText(id::quotaField(0), "4,375");  // 2 x 4,375 = 8,75 = 7 x 1,25
     drawNumbers(kMiss);
     EXPECT_EQ(text(id::ProfitOrLoss), "0");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Black);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::NoLoss);
 }
 
 TEST_F(Ledger, BalanceResetZeroesLedgerAndCalendarButKeepsTheRest) {
@@ -83,7 +83,7 @@ TEST_F(Ledger, BalanceResetZeroesLedgerAndCalendarButKeepsTheRest) {
     for (const Id c : {id::Weeks, id::Years, id::TotalStake, id::TotalWinnings, id::ProfitOrLoss})
         EXPECT_EQ(text(c), "0");
     for (int cls = 0; cls < 6; ++cls) EXPECT_EQ(text(id::classLabel(cls)), "0");
-    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Black);
+    EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::NoLoss);
     EXPECT_EQ(text(id::DrawWinnings), "0");
     EXPECT_EQ(text(id::statBox(20)), "1");
     EXPECT_EQ(text(id::StakePerDraw), "1,25");
@@ -101,11 +101,13 @@ TEST_F(Ledger, QuotaThatCannotBeBookedRejectsTheDrawLikeAFailedCheck) {
         std::string text;
         const char* message;
     };
-    for (const Case& c : {Case{0, "abc", "Ungültiger Gewinn bei Drei Richtigen !"},
-                          Case{4, "1.5", "Ungültiger Gewinn bei Fünf Richtigen + Zusatzzahl !"},
-                          Case{5, "1000000000000000", "Ungültiger Gewinn bei Sechs Richtigen !"},
-                          Case{2, std::string(5000, '9'), "Ungültiger Gewinn bei Vier Richtigen !"},
-                          Case{1, "", "Ungültiger Gewinn bei Drei Richtigen + Zusatzzahl !"}}) {
+    // No number at all, or one that a win could push beyond the balance's range.
+    for (const Case& c :
+         {Case{0, "abc", "Ungültige Gewinnquote bei Drei Richtigen !"},
+          Case{4, "1.5", "Ungültige Gewinnquote bei Fünf Richtigen + Zusatzzahl !"},
+          Case{5, "1000000000000000", "Gewinnquote zu hoch bei Sechs Richtigen !"},
+          Case{2, std::string(5000, '9'), "Ungültige Gewinnquote bei Vier Richtigen !"},
+          Case{1, "", "Ungültige Gewinnquote bei Drei Richtigen + Zusatzzahl !"}}) {
         host.messages.clear();
         const std::string saved = text(id::quotaField(c.field));
         game.editText(id::quotaField(c.field), c.text);
@@ -139,7 +141,7 @@ TEST_F(Ledger, HugeQuotaIsRefusedOnlyWhenTheRowsOnTheTicketCouldOverflow) {
     fillRows(12);
     host.messages.clear();
     game.draw();
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Ungültiger Gewinn bei Sechs Richtigen !"});
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Gewinnquote zu hoch bei Sechs Richtigen !"});
     EXPECT_EQ(text(id::Weeks), "2");
     EXPECT_EQ(text(id::TotalWinnings), "100000000000000");
 }

@@ -85,7 +85,7 @@ TEST_F(TicketChecks, LastNumberDeleteKeepsTheMatchColourUntilAllAreCleared) {
     host.messages.clear();
     game.deleteLastNumber();
     EXPECT_EQ(text(id::cell(5)), " ");
-    EXPECT_EQ(game.control(id::cell(5)).back, ColorRole::Yellow);
+    EXPECT_EQ(game.control(id::cell(5)).back, ColorRole::MainMatch);
     EXPECT_EQ(text(id::StakePerDraw), "0");
     game.deleteAllNumbers();
     EXPECT_EQ(game.control(id::cell(5)).back, ColorRole::WindowBackground);

@@ -9,6 +9,13 @@ bool visible(const Game& g, Id c) {
     return g.control(c).visible;
 }
 
+// The manual's page that is shown, 0 for none.
+int shownPage(const Game& g) {
+    for (int page = 1; page <= kGuidePages; ++page)
+        if (visible(g, id::guidePage(page))) return page;
+    return 0;
+}
+
 TEST_F(Windows, SplashComesFirstAndMainOnlyAfterLeavingIt) {
     EXPECT_FALSE(visible(game, id::MainWindow));
     EXPECT_FALSE(visible(game, id::SplashWindow));
@@ -16,13 +23,13 @@ TEST_F(Windows, SplashComesFirstAndMainOnlyAfterLeavingIt) {
     EXPECT_TRUE(visible(game, id::SplashWindow));
     EXPECT_FALSE(game.control(id::StartupTimer).enabled);
     EXPECT_FALSE(visible(game, id::MainWindow));
-    game.splashManual();
-    EXPECT_TRUE(visible(game, id::ManualWindow));
+    game.splashGuide();
+    EXPECT_TRUE(visible(game, id::GuideWindow));
     EXPECT_FALSE(visible(game, id::SplashWindow));
     EXPECT_FALSE(visible(game, id::MainWindow));
-    game.manualClose();
+    game.guideClose();
     EXPECT_TRUE(visible(game, id::MainWindow));
-    EXPECT_FALSE(visible(game, id::ManualWindow));
+    EXPECT_FALSE(visible(game, id::GuideWindow));
     game.startupTick();  // the timer is stopped: the splash is shown once
     EXPECT_FALSE(visible(game, id::SplashWindow));
 }
@@ -53,11 +60,11 @@ TEST_F(Windows, WindowManagerCloseTakesTheWindowsOwnWayOut) {
     EXPECT_FALSE(visible(game, id::SplashWindow));
     EXPECT_TRUE(visible(game, id::MainWindow));
 
-    game.openManual();
-    game.click(id::ManualNext);
-    game.closeRequested(id::ManualWindow);  // as "Alles klar"
-    EXPECT_FALSE(visible(game, id::ManualWindow));
-    EXPECT_EQ(game.manualPage(), 1);
+    game.openGuide();
+    game.guideNext();
+    game.closeRequested(id::GuideWindow);  // as "Alles klar"
+    EXPECT_FALSE(visible(game, id::GuideWindow));
+    EXPECT_EQ(shownPage(game), 1);
 
     fillRows(1);
     game.click(id::AutoOption);
@@ -80,30 +87,30 @@ TEST_F(Windows, WindowManagerCloseTakesTheWindowsOwnWayOut) {
 }
 
 TEST_F(Windows, ManualPagesForwardAndBackWithoutWrapping) {
-    game.openManual();
-    EXPECT_EQ(game.manualPage(), 1);
-    EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
+    game.openGuide();
+    EXPECT_EQ(shownPage(game), 1);
+    EXPECT_FALSE(game.control(id::GuidePrevious).enabled);
     for (int page = 2; page <= 6; ++page) {
-        game.click(id::ManualNext);
-        EXPECT_EQ(game.manualPage(), page);
-        EXPECT_TRUE(game.control(id::ManualPrevious).enabled);
+        game.guideNext();
+        EXPECT_EQ(shownPage(game), page);
+        EXPECT_TRUE(game.control(id::GuidePrevious).enabled);
     }
-    EXPECT_FALSE(game.control(id::ManualNext).enabled);
-    game.click(id::ManualNext);
-    EXPECT_EQ(game.manualPage(), 6);
+    EXPECT_FALSE(game.control(id::GuideNext).enabled);
+    game.guideNext();
+    EXPECT_EQ(shownPage(game), 6);
     for (int page = 5; page >= 1; --page) {
-        game.click(id::ManualPrevious);
-        EXPECT_EQ(game.manualPage(), page);
+        game.guidePrevious();
+        EXPECT_EQ(shownPage(game), page);
     }
-    EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
-    EXPECT_TRUE(game.control(id::ManualNext).enabled);
-    for (int i = 0; i < 3; ++i) game.click(id::ManualNext);
-    game.manualClose();
-    game.openManual();
-    EXPECT_EQ(game.manualPage(), 1);
-    EXPECT_FALSE(game.control(id::ManualPrevious).enabled);
+    EXPECT_FALSE(game.control(id::GuidePrevious).enabled);
+    EXPECT_TRUE(game.control(id::GuideNext).enabled);
+    for (int i = 0; i < 3; ++i) game.guideNext();
+    game.guideClose();
+    game.openGuide();
+    EXPECT_EQ(shownPage(game), 1);
+    EXPECT_FALSE(game.control(id::GuidePrevious).enabled);
     int shown = 0;
-    for (int page = 1; page <= 6; ++page) shown += visible(game, id::manualPage(page));
+    for (int page = 1; page <= 6; ++page) shown += visible(game, id::guidePage(page));
     EXPECT_EQ(shown, 1);
 }
 

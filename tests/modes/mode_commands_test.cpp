@@ -57,7 +57,7 @@ Controls snapshot(const Game& g) {
     c.startStop = enabled(g, {id::StartButton, id::StopButton});
     c.draw = enabled(g, {id::DrawButton});
     c.others = enabled(g, {id::ClearAll, id::ClearLast, id::ResetBalance, id::SettingsButton,
-                           id::ManualButton, id::QuitButton});
+                           id::GuideButton, id::QuitButton});
     c.statistics = enabled(g, {id::StatisticsButton, id::ResetStatistics});
     return c;
 }

@@ -23,7 +23,7 @@ struct SvgCase {
 const std::vector<SvgCase>& svgCases() {
     static const std::vector<SvgCase> cases = {
         {pictures::kSplashTitle, {577, 145}},     {pictures::kQuitPicture, {217, 49}},
-        {pictures::kManualTitle, {305, 57}},      {pictures::noticePicture(0), {161, 153}},
+        {pictures::kGuideTitle, {305, 57}},      {pictures::noticePicture(0), {161, 153}},
         {pictures::noticePicture(1), {165, 123}}, {pictures::noticePicture(2), {119, 249}},
         {pictures::noticePicture(3), {172, 142}}, {pictures::noticePicture(4), {159, 133}},
         {pictures::noticePicture(5), {173, 186}},
@@ -100,27 +100,29 @@ TEST(Pictures, IconSvgIsSquareAndDraws) {
     EXPECT_GT(paintedShare(render(renderer, size)), 0.5);
 }
 
-// The PNG icons are renderings of icon.svg; a redrawn icon.svg with stale PNGs fails here.
+// The PNG icons that the package installs for desktops (src/resources/icons, not compiled in) are
+// renderings of icon.svg; a redrawn icon.svg with stale PNGs fails here.
 TEST(Pictures, IconPngsHaveTheirSizeAndMatchTheSvg) {
     QSvgRenderer renderer{QString::fromLatin1(pictures::kIcon)};
     ASSERT_TRUE(renderer.isValid());
-    for (const pictures::IconFile& icon : pictures::kIconFiles) {
-        SCOPED_TRACE(icon.path);
-        const QImage png(QString::fromLatin1(icon.path));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral(KUGELSTURM_ICON_DIR "/kugelsturm-%1.png").arg(size);
+        SCOPED_TRACE(path.toStdString());
+        const QImage png(path);
         ASSERT_FALSE(png.isNull());
-        ASSERT_EQ(png.size(), QSize(icon.size, icon.size));
+        ASSERT_EQ(png.size(), QSize(size, size));
         const QImage fresh = render(renderer, png.size()).convertToFormat(QImage::Format_ARGB32);
         const QImage stored = png.convertToFormat(QImage::Format_ARGB32);
         double difference = 0;
-        for (int y = 0; y < icon.size; ++y) {
-            for (int x = 0; x < icon.size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
                 const QRgb a = fresh.pixel(x, y);
                 const QRgb b = stored.pixel(x, y);
                 difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
                               std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
             }
         }
-        EXPECT_LT(difference / (4.0 * icon.size * icon.size), 3.0);
+        EXPECT_LT(difference / (4.0 * size * size), 3.0);
     }
 }
 
@@ -129,7 +131,6 @@ TEST(Pictures, EveryResourceFileIsNamed) {
     std::set<std::string> named;
     for (const SvgCase& c : svgCases()) named.insert(c.path);
     named.insert(pictures::kIcon);
-    for (const pictures::IconFile& icon : pictures::kIconFiles) named.insert(icon.path);
 
     std::set<std::string> present;
     QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);

@@ -8,8 +8,8 @@
 namespace ks::ticket {
 namespace {
 
-Cells cellsOf(std::initializer_list<int> numbers) {
-    Cells cells{};
+CellCodes cellsOf(std::initializer_list<int> numbers) {
+    CellCodes cells{};
     int k = 0;
     for (const int n : numbers) cells[static_cast<std::size_t>(k++)] = static_cast<Code>(n);
     return cells;
@@ -30,13 +30,13 @@ TEST(Ticket, PlayableChecksFirstAndSixthCellOfEachRow) {
     EXPECT_EQ(checkPlayable(cellsOf({1, 2, 3, 4, 5, 6})), Playable::Yes);
     EXPECT_EQ(checkPlayable(cellsOf({1, 2, 3, 4, 5, 6, 7})), Playable::IncompleteRow);
     // Row 1 blank, row 2 complete: still "empty".
-    Cells secondOnly{};
+    CellCodes secondOnly{};
     for (int k = 6; k < 12; ++k) secondOnly[static_cast<std::size_t>(k)] = static_cast<Code>(k);
     EXPECT_EQ(checkPlayable(secondOnly), Playable::Empty);
 }
 
 TEST(Ticket, PricedRowsIsTheHighestRowWithItsSixthCellFilled) {
-    Cells cells{};
+    CellCodes cells{};
     EXPECT_EQ(pricedRows(cells), 0);
     for (int k = 0; k < kCells; ++k) {
         cells[static_cast<std::size_t>(k)] = static_cast<Code>(k % 49 + 1);

@@ -4,8 +4,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "game/accessible_name.h"
-#include "game/control_id.h"
+#include "game/control_table.h"
 
 namespace ks::ui {
 

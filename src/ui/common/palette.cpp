@@ -14,18 +14,26 @@ QColor color(ColorRole role) {
         case ColorRole::WindowFrame:
         case ColorRole::WindowText:
         case ColorRole::ButtonText:
-        case ColorRole::Black:
+        case ColorRole::NoLoss:
             return {0, 0, 0};
-        case ColorRole::LightYellow:
-            return {255, 255, 192};
-        case ColorRole::Cyan:
-            return {0, 255, 255};
-        case ColorRole::Yellow:
-            return {255, 255, 0};
-        case ColorRole::Red:
-            return {255, 0, 0};
-        case ColorRole::Magenta:
-            return {255, 0, 255};
+        case ColorRole::ButtonFace:
+        case ColorRole::Panel:
+            return {255, 255, 192};  // light yellow
+        case ColorRole::CloseButtonFace:
+        case ColorRole::BalanceText:
+        case ColorRole::WinningRow:
+            return {0, 255, 255};  // cyan
+        case ColorRole::MainMatch:
+        case ColorRole::MainNumberFrame:
+        case ColorRole::PanelBorderInner:
+            return {255, 255, 0};  // yellow
+        case ColorRole::Loss:
+        case ColorRole::PanelBorderMiddle:
+        case ColorRole::Expectation:
+            return {255, 0, 0};  // red
+        case ColorRole::ZusatzMatch:
+        case ColorRole::ZusatzzahlFrame:
+            return {255, 0, 255};  // magenta
     }
     return {0, 0, 0};
 }

@@ -9,7 +9,7 @@ namespace ks::ui::pictures {
 
 inline constexpr const char* kSplashTitle = ":/pictures/splash_title.svg";
 inline constexpr const char* kQuitPicture = ":/pictures/quit.svg";
-inline constexpr const char* kManualTitle = ":/pictures/manual_title.svg";
+inline constexpr const char* kGuideTitle = ":/pictures/manual_title.svg";
 inline constexpr const char* kIcon = ":/pictures/icon.svg";
 
 // Win notices by prize class, least to most: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6.
@@ -24,21 +24,5 @@ constexpr const char* noticePicture(int prizeClass) {
     if (prizeClass < 0 || prizeClass >= static_cast<int>(kNotices.size())) return nullptr;
     return kNotices[static_cast<std::size_t>(prizeClass)];
 }
-
-// The program icon, pre-rendered for the sizes window managers ask for.
-struct IconFile {
-    int size;
-    const char* path;
-};
-
-inline constexpr std::array<IconFile, 7> kIconFiles = {{
-    {16, ":/pictures/icons/kugelsturm-16.png"},
-    {24, ":/pictures/icons/kugelsturm-24.png"},
-    {32, ":/pictures/icons/kugelsturm-32.png"},
-    {48, ":/pictures/icons/kugelsturm-48.png"},
-    {64, ":/pictures/icons/kugelsturm-64.png"},
-    {128, ":/pictures/icons/kugelsturm-128.png"},
-    {256, ":/pictures/icons/kugelsturm-256.png"},
-}};
 
 }  // namespace ks::ui::pictures

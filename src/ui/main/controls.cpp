@@ -78,11 +78,11 @@ LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Li
 }
 
 TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
-                    const layout::Font& font, Qt::Alignment alignment, bool editable) {
+                    const layout::Font& font, Qt::Alignment alignment) {
     auto* textBox = new TextBox(&parent, alignment);
     textBox->setFont(layout::qfont(font));
     placed(textBox, id, pixels(box));
-    if (editable) {
+    if (isEditable(id)) {
         textBox->makeEditable([&view, id](const std::string& text) {
             view.run([&] { view.game().editText(id, text); });
         });

@@ -35,9 +35,9 @@ LineWidget* addLine(QWidget& parent, const layout::Line& line);
 // A line whose colour the game sets (its fore colour).
 LineWidget* addGameLine(QWidget& parent, GameView& view, Id id, const layout::Line& line);
 
-// A text box whose text and colours the game keeps; an editable one hands every edit to it.
+// A text box whose text and colours the game keeps; one the user may edit hands every edit to it.
 TextBox* addTextBox(QWidget& parent, GameView& view, Id id, const TwipsBox& box,
-                    const layout::Font& font, Qt::Alignment alignment, bool editable);
+                    const layout::Font& font, Qt::Alignment alignment);
 
 // A command button whose click goes to the game, shown and enabled as the game says.
 FaceButton* addButton(QWidget& parent, GameView& view, const layout::Button& button);

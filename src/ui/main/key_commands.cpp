@@ -40,7 +40,7 @@ KeyCommands::KeyCommands(QWidget& window, GameView& view) : QObject(&window), vi
         view_.run([&] { view_.game().click(button); });
     };
     connect(shortcut(window, QKeySequence(Qt::Key_F1)), &QShortcut::activated, this,
-            [click] { click(id::ManualButton); });
+            [click] { click(id::GuideButton); });
     connect(shortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, this,
             [click] { click(id::QuitButton); });
     connect(shortcut(window, QKeySequence(Qt::Key_Z)), &QShortcut::activated, this,

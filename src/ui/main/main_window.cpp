@@ -18,6 +18,7 @@
 #include "ui/main/main_window_layout.h"
 #include "ui/main/panels.h"
 #include "ui/main/quiet_run.h"
+#include "ui/main/run_timer.h"
 #include "ui/main/titled_frame.h"
 
 namespace ks::ui {
@@ -105,7 +106,7 @@ void MainWindow::orderTabChain() {
     for (int box = 1; box <= kDrawBoxes; ++box) chain.push_back(id::drawBox(box));
     for (int n = 1; n <= kNumbers; ++n) chain.push_back(id::key(n));
     for (const Id c :
-         {id::ManualButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
+         {id::GuideButton, id::SettingsButton, id::ClearLast, id::ClearAll, id::StatisticsButton,
           id::ResetStatistics, id::ResetBalance, id::QuitButton, id::ManualOption, id::AutoOption})
         chain.push_back(c);
     for (int box = 1; box <= kPrizeClasses; ++box) chain.push_back(id::check(box));
@@ -121,8 +122,8 @@ void MainWindow::orderTabChain() {
 }
 
 // Opening a panel takes the keyboard into it, closing it brings the keyboard back to the button
-// that opened it. Each button's visibility changes last in its panel command, so the panel is
-// already in place then.
+// that opened it. The moves follow the visibility of a button that every panel command switches
+// together with its panel.
 void MainWindow::moveFocusWithPanels() {
     struct Move {
         Id trigger;
@@ -163,9 +164,9 @@ void MainWindow::followEnabledAndShown() {
         }
     });
     // Leaving the manual, the keyboard comes back to this window, where it was before.
-    view_.bind(id::ManualWindow, [this, &game, was = false](Prop p) mutable {
+    view_.bind(id::GuideWindow, [this, &game, was = false](Prop p) mutable {
         if (p != Prop::Visible) return;
-        const bool shown = game.control(id::ManualWindow).visible;
+        const bool shown = game.control(id::GuideWindow).visible;
         if (was && !shown && isVisible()) {
             raise();
             activateWindow();
@@ -190,7 +191,7 @@ void MainWindow::addDrawBoxes() {
         frame->setGeometry(
             pixels(TwipsBox{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
         TextBox* box = addTextBox(*frame, view_, id::drawBox(k + 1), kDrawBoxInFrame, kDrawBoxFont,
-                                  Qt::AlignHCenter, true);
+                                  Qt::AlignHCenter);
         // "Erste Zahl" ... "Zusatzzahl", for the box and its editor.
         box->setAccessibleName(frame->title());
         box->editor()->setAccessibleName(frame->title());
@@ -211,15 +212,15 @@ void MainWindow::addLeftColumn() {
 
 void MainWindow::addBalance() {
     for (const layout::Label& label : kBalanceLabels)
-        addLabel(*this, label, ColorRole::Cyan, ColorRole::Desktop);
+        addLabel(*this, label, ColorRole::BalanceText, ColorRole::Desktop);
     // The game writes only the values; their colours are those of the balance area.
     for (const Value& value : kValueLabels) {
         addGameLabel(*this, view_, value.id, {kValueLeft, value.top, kValueWidth, kValueHeight},
-                     kValueFont, Qt::AlignRight, false, ColorRole::Cyan, ColorRole::Desktop);
+                     kValueFont, Qt::AlignRight, false, ColorRole::BalanceText, ColorRole::Desktop);
     }
     for (const Amount& amount : kAmounts) {
         addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
-                   kAmountFont, Qt::AlignRight, amount.editable);
+                   kAmountFont, Qt::AlignRight);
     }
     relateCaptions(*this, kBalanceCaptions);
     for (const char* unit : kUnitLabels)
@@ -236,9 +237,9 @@ void MainWindow::addPanels() {
     };
     addGamePanel(id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
     QWidget* settings =
-        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::LightYellow, buildSettingsPanel);
+        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::Panel, buildSettingsPanel);
     QWidget* statistics = addGamePanel(id::StatisticsPanel, kStatisticsPanel,
-                                       ColorRole::LightYellow, buildStatisticsPanel);
+                                       ColorRole::Panel, buildStatisticsPanel);
 
     // Stacking: settings over ticket; statistics over everything but the three buttons that
     // open, close and reset it.
@@ -248,42 +249,15 @@ void MainWindow::addPanels() {
         findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
 }
 
-QTimer* MainWindow::addTimer(Id id) {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(nameOf(id));
-    timer->setInterval(kTimerIntervalMs);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
-}
-
 void MainWindow::addTimers() {
-    // "Enabled" in the game means running.
-    const Game& game = view_.game();
-    // Timer1 runs the automatic play, one draw per millisecond slot of the run's timetable. It
-    // is restarted after every timeout with the wait the timetable asks for, so it ticks on the
-    // run's clock instead of one interval after the tick before. A draw only updates the
-    // widgets; the paint they ask for is a posted event, and Qt hands posted events (and input)
-    // out before it lets a timer that has just fired fire again, so every draw is on screen and
-    // every click handled before the next draw begins.
-    QTimer* run = addTimer(id::RunTimer);
-    connect(run, &QTimer::timeout, this, [this, run] {
-        const auto wait = pace_.onTimeout([this] { view_.run([this] { view_.game().tick(); }); });
-        // A draw that ended the run has stopped the timer through the view.
-        if (run->isActive()) run->start(wait);
-    });
-    view_.bind(id::RunTimer, [this, run, &game](Prop p) {
-        if (p != Prop::Enabled) return;
-        if (!game.control(id::RunTimer).enabled) {
-            run->stop();
-            run->setInterval(kTimerIntervalMs);
-        } else if (!run->isActive()) {
-            pace_.start();
-            run->start(pace_.timerInterval());
-        }
-    });
+    new RunTimer(view_, this);  // Timer1
 
-    // Timer2 fires once at start-up.
-    QTimer* startup = addTimer(id::StartupTimer);
+    // Timer2 fires once at start-up; "enabled" in the game means running.
+    const Game& game = view_.game();
+    auto* startup = new QTimer(this);
+    startup->setObjectName(nameOf(id::StartupTimer));
+    startup->setInterval(kTimerIntervalMs);
+    startup->setTimerType(Qt::PreciseTimer);
     connect(startup, &QTimer::timeout, this,
             [this] { view_.run([this] { view_.game().startupTick(); }); });
     view_.bind(id::StartupTimer, [startup, &game](Prop p) {

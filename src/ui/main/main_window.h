@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "game/control_id.h"
-#include "modes/run_pace.h"
-
-class QTimer;
 
 namespace ks::ui {
 
@@ -25,9 +22,6 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
-    // The timetable of the automatic run, for those who watch how well it is kept.
-    const modes::RunPace& runPace() const { return pace_; }
-
   protected:
     // The window manager's close asks the quit question, as "Beenden" does; the window stays.
     void closeEvent(QCloseEvent* event) override;
@@ -42,7 +36,6 @@ class MainWindow final : public QWidget {
     void addPanels();
     void addTimers();
     void addScreenReaderSupport();
-    QTimer* addTimer(Id id);
     void orderTabChain();
     void moveFocusWithPanels();
     void focusAfterDisabling();
@@ -50,8 +43,6 @@ class MainWindow final : public QWidget {
     QWidget* control(Id id) const;
 
     GameView& view_;
-    modes::SteadyClock runClock_;
-    modes::RunPace pace_{runClock_};
     std::vector<QWidget*> tabChain_;        // children of the window, in screen order
     QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };

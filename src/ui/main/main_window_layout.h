@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prize_class_words.h"
 #include "ui/main/place.h"
 
 // Where everything lies directly on the main window, and how it looks (twips, from the window's
@@ -37,13 +38,13 @@ struct DrawFrame {
     ColorRole colour;
 };
 inline constexpr DrawFrame kDrawFrames[] = {
-    {"Frame12", "Erste Zahl", 240, ColorRole::Yellow},
-    {"Frame13", "Zweite Zahl", 1800, ColorRole::Yellow},
-    {"Frame14", "Dritte Zahl", 3360, ColorRole::Yellow},
-    {"Frame15", "Vierte Zahl", 4920, ColorRole::Yellow},
-    {"Frame16", "Fünfte Zahl", 6480, ColorRole::Yellow},
-    {"Frame17", "Sechste Zahl", 8040, ColorRole::Yellow},
-    {"Frame18", "Zusatzzahl", 10560, ColorRole::Magenta},
+    {"Frame12", "Erste Zahl", 240, ColorRole::MainNumberFrame},
+    {"Frame13", "Zweite Zahl", 1800, ColorRole::MainNumberFrame},
+    {"Frame14", "Dritte Zahl", 3360, ColorRole::MainNumberFrame},
+    {"Frame15", "Vierte Zahl", 4920, ColorRole::MainNumberFrame},
+    {"Frame16", "Fünfte Zahl", 6480, ColorRole::MainNumberFrame},
+    {"Frame17", "Sechste Zahl", 8040, ColorRole::MainNumberFrame},
+    {"Frame18", "Zusatzzahl", 10560, ColorRole::ZusatzzahlFrame},
 };
 inline constexpr int kDrawFrameTop = 240;
 inline constexpr int kDrawFrameWidth = 1215;
@@ -55,48 +56,52 @@ inline constexpr Font kDrawBoxFont{21.75, {}, kDrawFace};
 inline constexpr Grid kKeypad{360, 1560, 375, 375, 480, 480, 7};
 inline constexpr Font kKeyFont{9.75, {.bold = true}};
 inline constexpr Font kKeyTwoFont{8.25, {.bold = true}};  // the "2" alone is smaller
-inline constexpr ColorRole kKeyFace = ColorRole::LightYellow;
+inline constexpr ColorRole kKeyFace = ColorRole::ButtonFace;
 
 inline constexpr Font kRunFont{13.5, {.bold = true}};
 inline constexpr Font kCloseFont{9.75, {.bold = true}};
 inline constexpr Button kButtons[] = {
-    {id::ManualButton, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
+    {id::GuideButton, "Anleitung", {360, 4920, 1575, 375}, kDefaultFont, ColorRole::ButtonFace},
     {id::SettingsButton,
      "Einstellungen",
      {2040, 4920, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ClearLast,
      "Letzte Zahl löschen",
      {360, 5400, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ClearAll,
      "Alle Zahlen löschen",
      {2040, 5400, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::StatisticsButton,
      "Ziehungsstatistik",
      {360, 5880, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ResetStatistics,
      "Statistik löschen",
      {2040, 5880, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
+     ColorRole::ButtonFace},
     {id::ResetBalance,
      "Bilanz löschen",
      {360, 6360, 1575, 375},
      kDefaultFont,
-     ColorRole::LightYellow},
-    {id::QuitButton, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::LightYellow},
-    {id::StartButton, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
-    {id::DrawButton, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::LightYellow},
-    {id::StopButton, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::LightYellow},
+     ColorRole::ButtonFace},
+    {id::QuitButton, "Beenden", {2040, 6360, 1575, 375}, kDefaultFont, ColorRole::ButtonFace},
+    {id::StartButton, "Start", {360, 8040, 855, 615}, kRunFont, ColorRole::ButtonFace},
+    {id::DrawButton, "Ziehen", {1320, 8040, 1335, 615}, kRunFont, ColorRole::ButtonFace},
+    {id::StopButton, "Stop", {2760, 8040, 855, 615}, kRunFont, ColorRole::ButtonFace},
     // Closes the statistics panel; lies over it.
-    {id::CloseStatistics, "Alles klar", {4920, 7560, 2175, 495}, kCloseFont, ColorRole::Cyan},
+    {id::CloseStatistics,
+     "Alles klar",
+     {4920, 7560, 2175, 495},
+     kCloseFont,
+     ColorRole::CloseButtonFace},
 };
 
 // Mode area: labels and option buttons in the button text colour on the window's background.
@@ -113,9 +118,12 @@ inline constexpr Choice kOptions[] = {
     {id::AutoOption, "Auto", {480, 7560, 855, 195}},
 };
 inline constexpr Choice kChecks[] = {
-    {id::check(1), "3 ", {1680, 7200, 495, 255}},  {id::check(2), "3+Z", {2400, 7200, 735, 255}},
-    {id::check(3), "4 ", {3120, 7200, 495, 255}},  {id::check(4), "5 ", {1680, 7560, 495, 255}},
-    {id::check(5), "5+Z", {2400, 7560, 735, 255}}, {id::check(6), "6", {3120, 7560, 495, 255}},
+    {id::check(1), wordsOf(0).check, {1680, 7200, 495, 255}},
+    {id::check(2), wordsOf(1).check, {2400, 7200, 735, 255}},
+    {id::check(3), wordsOf(2).check, {3120, 7200, 495, 255}},
+    {id::check(4), wordsOf(3).check, {1680, 7560, 495, 255}},
+    {id::check(5), wordsOf(4).check, {2400, 7560, 735, 255}},
+    {id::check(6), wordsOf(5).check, {3120, 7560, 495, 255}},
 };
 inline constexpr Font kCheckFont{9.75, {.bold = true}};
 
@@ -133,12 +141,12 @@ inline constexpr Label kBalanceLabels[] = {
     {"Label9", "DM Einsatz / Woche", {9840, 2160, 1815, 255}, kBesideFont},
     {"Label31", "Jahre", {9840, 2640, 615, 255}, kBesideFont},
     {"Label1", "Wochen", {9840, 3000, 855, 255}, kBesideFont},
-    {"Label2(0)", "mal 3 Richtige", {9840, 3480, 1365, 255}, kBesideFont},
-    {"Label3", "mal 3 Richtige + Zz", {9840, 3840, 1695, 255}, kBesideFont},
-    {"Label4", "mal 4 Richtige", {9840, 4200, 1335, 255}, kBesideFont},
-    {"Label5", "mal 5 Richtige", {9840, 4560, 1335, 255}, kBesideFont},
-    {"Label6", "mal 5 Richtige + Zz", {9840, 4920, 1695, 255}, kBesideFont},
-    {"Label7", "mal 6 Richtige", {9840, 5280, 1335, 255}, kBesideFont},
+    {"Label2(0)", wordsOf(0).tally, {9840, 3480, 1365, 255}, kBesideFont},
+    {"Label3", wordsOf(1).tally, {9840, 3840, 1695, 255}, kBesideFont},
+    {"Label4", wordsOf(2).tally, {9840, 4200, 1335, 255}, kBesideFont},
+    {"Label5", wordsOf(3).tally, {9840, 4560, 1335, 255}, kBesideFont},
+    {"Label6", wordsOf(4).tally, {9840, 4920, 1695, 255}, kBesideFont},
+    {"Label7", wordsOf(5).tally, {9840, 5280, 1335, 255}, kBesideFont},
     {"Label30", "Gewinn in dieser Ziehung:", {9120, 5760, 2295, 255}, kHeadingFont},
     {"Label17", "Gesamtgewinn:", {9120, 6480, 1575, 255}, kHeadingFont},
     {"Label16", "Gesamteinsatz:", {9120, 7200, 1575, 255}, kHeadingFont},
@@ -176,17 +184,16 @@ inline constexpr Value kValueLabels[] = {
 struct Amount {
     Id id;
     int top;
-    bool editable;
 };
 inline constexpr int kAmountLeft = 9120;
 inline constexpr int kAmountWidth = 1815;
 inline constexpr int kAmountHeight = 375;
 inline constexpr Font kAmountFont{12, {.bold = true}};
 inline constexpr Amount kAmounts[] = {
-    {id::DrawWinnings, 6000, true},
-    {id::TotalWinnings, 6720, false},
-    {id::TotalStake, 7440, false},
-    {id::ProfitOrLoss, 8160, false},
+    {id::DrawWinnings, 6000},
+    {id::TotalWinnings, 6720},
+    {id::TotalStake, 7440},
+    {id::ProfitOrLoss, 8160},
 };
 
 // Where the three panels lie.

@@ -10,10 +10,10 @@ void buildSettingsPanel(QWidget& panel, GameView& view) {
     for (const layout::OpenTopFrame& frame : kDecoration)
         for (const layout::Line& line : frame.lines()) addLine(panel, line);
     for (const layout::Label& label : kLabels)
-        addLabel(panel, label, ColorRole::WindowText, ColorRole::LightYellow);
+        addLabel(panel, label, ColorRole::WindowText, ColorRole::Panel);
     for (const Field& field : kFields) {
         addTextBox(panel, view, field.id, {kFieldLeft, field.top, kFieldWidth, kFieldHeight},
-                   kFieldFont, Qt::AlignRight, true);
+                   kFieldFont, Qt::AlignRight);
     }
     addButton(panel, view, kClose);
     relateCaptions(panel, kCaptions);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/prize_class_words.h"
 #include "ui/main/place.h"
 
 // The settings panel Frame1 (twips, from the panel's top-left corner). Labels show the window
@@ -16,12 +17,12 @@ inline constexpr Label kLabels[] = {
      {480, 1440, 3975, 375},
      {9.75, {.bold = true, .underline = true}},
      Qt::AlignHCenter},
-    {"Label10", "Drei Richtigen", {1920, 2160, 1815, 255}, kFieldFont},
-    {"Label11", "Drei Richtigen + Zusatzzahl", {1920, 2760, 2535, 255}, kFieldFont},
-    {"Label12", "Vier Richtigen", {1920, 3360, 1815, 255}, kFieldFont},
-    {"Label13", "Fünf Richtigen", {1920, 3960, 1815, 255}, kFieldFont},
-    {"Label14", "Fünf Richtigen + Zusatzzahl", {1920, 4560, 2535, 255}, kFieldFont},
-    {"Label15", "Sechs Richtigen", {1920, 5160, 1575, 255}, kFieldFont},
+    {"Label10", wordsOf(0).afterBei, {1920, 2160, 1815, 255}, kFieldFont},
+    {"Label11", wordsOf(1).afterBei, {1920, 2760, 2535, 255}, kFieldFont},
+    {"Label12", wordsOf(2).afterBei, {1920, 3360, 1815, 255}, kFieldFont},
+    {"Label13", wordsOf(3).afterBei, {1920, 3960, 1815, 255}, kFieldFont},
+    {"Label14", wordsOf(4).afterBei, {1920, 4560, 2535, 255}, kFieldFont},
+    {"Label15", wordsOf(5).afterBei, {1920, 5160, 1575, 255}, kFieldFont},
 };
 
 // The title names the panel; the labels beside the fields name them.
@@ -49,13 +50,13 @@ inline constexpr Button kClose{id::CloseSettings,
                                "Alles klar",
                                {1320, 5880, 2175, 495},
                                {9.75, {.bold = true}},
-                               ColorRole::Cyan};
+                               ColorRole::CloseButtonFace};
 
 // Three nested rectangles, open at the top where the title stands.
 inline constexpr OpenTopFrame kDecoration[] = {
     {120, 120, 4800, 7080, 1320, 3600, 3, ColorRole::WindowText},
-    {240, 240, 4680, 6960, 1320, 3600, 3, ColorRole::Red},
-    {360, 360, 4560, 6840, 1320, 3600, 3, ColorRole::Yellow},
+    {240, 240, 4680, 6960, 1320, 3600, 3, ColorRole::PanelBorderMiddle},
+    {360, 360, 4560, 6840, 1320, 3600, 3, ColorRole::PanelBorderInner},
 };
 
 }  // namespace ks::ui::layout::settings_panel

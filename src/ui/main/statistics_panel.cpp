@@ -11,7 +11,7 @@ void buildStatisticsPanel(QWidget& panel, GameView& view) {
     for (const layout::OpenTopFrame& frame : kDecoration)
         for (const layout::Line& line : frame.lines()) addLine(panel, line);
     for (const layout::Label& label : kLabels)
-        addLabel(panel, label, ColorRole::WindowText, ColorRole::LightYellow);
+        addLabel(panel, label, ColorRole::WindowText, ColorRole::Panel);
 
     constexpr int kColumns = kBoxes.columns;
     for (int k = 0; k < 7; ++k) {
@@ -22,11 +22,11 @@ void buildStatisticsPanel(QWidget& panel, GameView& view) {
         const std::string caption = numbers.toStdString();
         const layout::Label label{kRowCaptionNames[k], caption.c_str(), kRowCaptions.at(k),
                                   kRowCaptionFont};
-        Caption* row = addLabel(panel, label, ColorRole::WindowText, ColorRole::LightYellow);
+        Caption* row = addLabel(panel, label, ColorRole::WindowText, ColorRole::Panel);
         row->setColumns(px(kBoxes.stepX), px(kBoxes.width));
     }
     for (int n = 1; n <= 49; ++n)
-        addTextBox(panel, view, id::statBox(n), kBoxes.at(n - 1), kBoxFont, Qt::AlignHCenter, true);
+        addTextBox(panel, view, id::statBox(n), kBoxes.at(n - 1), kBoxFont, Qt::AlignHCenter);
     relateCaptions(panel, kCaptions);
 }
 

@@ -34,8 +34,8 @@ inline constexpr Font kRowCaptionFont{9.75, {.bold = true}};
 
 inline constexpr OpenTopFrame kDecoration[] = {
     {120, 120, 11400, 8400, 4320, 7200, 3, ColorRole::WindowText},
-    {240, 240, 11280, 8280, 4320, 7200, 3, ColorRole::Red},
-    {360, 360, 11160, 8160, 4320, 7200, 3, ColorRole::Yellow},
+    {240, 240, 11280, 8280, 4320, 7200, 3, ColorRole::PanelBorderMiddle},
+    {360, 360, 11160, 8160, 4320, 7200, 3, ColorRole::PanelBorderInner},
 };
 
 }  // namespace ks::ui::layout::statistics_panel

@@ -20,7 +20,7 @@ void buildTicketPanel(QWidget& panel, GameView& view) {
         addGameLine(panel, view, id::rowLine(row), line);
     }
     for (int k = 0; k < ks::kCells; ++k)
-        addTextBox(panel, view, id::cell(k), kCells.at(k), kCellFont, Qt::AlignHCenter, false);
+        addTextBox(panel, view, id::cell(k), kCells.at(k), kCellFont, Qt::AlignHCenter);
 }
 
 }  // namespace ks::ui

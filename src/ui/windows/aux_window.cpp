@@ -96,7 +96,7 @@ void placeOnScreen(QWidget& window, TwipsBox place) {
 
 FaceButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,
                        std::function<void()> onClick) {
-    auto* button = new FaceButton(&parent, text, color(ColorRole::Cyan));
+    auto* button = new FaceButton(&parent, text, color(ColorRole::CloseButtonFace));
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(pixels(place));
     button->setFont(designFont(kSansFace, 9.75, {.bold = true}));

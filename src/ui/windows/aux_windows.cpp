@@ -2,7 +2,7 @@
 
 #include "ui/windows/aux_window.h"
 
-#include "ui/windows/manual_window.h"
+#include "ui/windows/guide_window.h"
 #include "ui/windows/notice_window.h"
 #include "ui/windows/quit_window.h"
 #include "ui/windows/splash_window.h"
@@ -12,7 +12,7 @@ namespace ks::ui {
 AuxWindows::AuxWindows(GameView& view, QWidget& mainWindow)
     : splash_(std::make_unique<SplashWindow>(view)),
       quit_(std::make_unique<QuitWindow>(view, mainWindow)),
-      manual_(std::make_unique<ManualWindow>(view)) {
+      guide_(std::make_unique<GuideWindow>(view)) {
     for (int cls = 0; cls < static_cast<int>(notices_.size()); ++cls) {
         auto& notice = notices_.at(static_cast<std::size_t>(cls));
         notice = std::make_unique<NoticeWindow>(view, cls);

@@ -8,7 +8,7 @@ class QWidget;
 namespace ks::ui {
 
 class GameView;
-class ManualWindow;
+class GuideWindow;
 class NoticeWindow;
 class QuitWindow;
 class SplashWindow;
@@ -26,7 +26,7 @@ class AuxWindows {
 
     SplashWindow& splash() { return *splash_; }
     QuitWindow& quit() { return *quit_; }
-    ManualWindow& manual() { return *manual_; }
+    GuideWindow& guide() { return *guide_; }
     // 0 = three correct .. 5 = six correct.
     NoticeWindow& notice(int prizeClass) {
         return *notices_.at(static_cast<std::size_t>(prizeClass));
@@ -35,7 +35,7 @@ class AuxWindows {
   private:
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<QuitWindow> quit_;
-    std::unique_ptr<ManualWindow> manual_;
+    std::unique_ptr<GuideWindow> guide_;
     std::array<std::unique_ptr<NoticeWindow>, 6> notices_;
 };
 

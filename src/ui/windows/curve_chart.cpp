@@ -105,7 +105,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
     if (slope_) {
-        QPen dashed(color(ColorRole::Red), 1.5, Qt::DashLine);
+        QPen dashed(color(ColorRole::Expectation), 1.5, Qt::DashLine);
         painter.setPen(dashed);
         painter.drawLine(
             QPointF(xAt(0), yAt(0)),

@@ -102,7 +102,7 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     nameAfter(*this, id::EvaluationWindow);
     setWindowTitle(QStringLiteral("Auswertung"));
     setFixedSize(pixels(kPlace.window).size());
-    fillBackground(*this, ColorRole::LightYellow);
+    fillBackground(*this, ColorRole::Panel);
     setFont(designFont(kSansFace, 8.25));
 
     balanceChart_ = new CurveChart(this, QStringLiteral("Gewinn / Verlust über die Jahre"), dmText);

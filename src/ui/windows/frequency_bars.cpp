@@ -54,7 +54,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
                              Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
         }
     }
-    painter.setPen(QPen(color(ColorRole::Red), 1.5, Qt::DashLine));
+    painter.setPen(QPen(color(ColorRole::Expectation), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), yAt(expected)), QPointF(plot.right(), yAt(expected)));
 }
 

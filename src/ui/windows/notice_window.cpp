@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <array>
 
+#include "engine/prize_class_words.h"
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
@@ -13,19 +14,15 @@ namespace ks::ui {
 
 namespace {
 
-struct Notice {
-    const char* caption;
-    TwipsBox picture2;  // the picture's place and size inside the window
-};
-
-// By prize class: 3, 3 + Zusatzzahl, 4, 5, 5 + Zusatzzahl, 6 correct.
-constexpr std::array<Notice, 6> kNotices{{
-    {"Drei Richtige !", {240, 720, 2415, 2295}},
-    {"Drei Richtige + Zusatzzahl !", {240, 960, 2475, 1845}},
-    {"Vier Richtige !", {480, 0, 1785, 3735}},
-    {"Fünf Richtige !", {120, 840, 2580, 2130}},
-    {"Fünf Richtige + Zusatzzahl !!", {240, 840, 2385, 1995}},
-    {"Sechs Richtige !!!", {120, 480, 2595, 2790}},
+// The picture's place and size inside the window, by prize class: 3, 3 + Zusatzzahl, 4, 5,
+// 5 + Zusatzzahl, 6 correct.
+constexpr std::array<TwipsBox, kPrizeClasses> kPictures{{
+    {240, 720, 2415, 2295},
+    {240, 960, 2475, 1845},
+    {480, 0, 1785, 3735},
+    {120, 840, 2580, 2130},
+    {240, 840, 2385, 1995},
+    {120, 480, 2595, 2790},
 }};
 
 // All six stand at the same place on the screen, over the upper balance area and ending above
@@ -38,8 +35,7 @@ constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     : AuxWindow(view, id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus,
                 Showing::InFrontPaced) {
-    const Notice& notice = kNotices.at(static_cast<std::size_t>(prizeClass));
-    const QString caption = QString::fromUtf8(notice.caption);
+    const QString caption = QString::fromUtf8(wordsOf(prizeClass).notice);
     setWindowTitle(caption);
     // A screen reader names the window by its caption and describes the win ("Gewinn: 3 Richtige").
     setAccessibleName(caption);
@@ -48,7 +44,7 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
 
     auto* picture = new SvgPicture(pictures::noticePicture(prizeClass), this);
     picture->setObjectName(QStringLiteral("Picture2"));
-    picture->setGeometry(pixels(notice.picture2));
+    picture->setGeometry(pixels(kPictures.at(static_cast<std::size_t>(prizeClass))));
 
     frameInside(*this, pixels(kWindow).size().shrunkBy(kDialogFrame));
     placeOnScreen(*this, kWindow);

@@ -6,7 +6,7 @@
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
-#include "ui/windows/manual_pages.h"
+#include "ui/windows/guide_pages.h"
 
 namespace ks::ui {
 
@@ -26,7 +26,7 @@ constexpr FontStyle kBoldItalic{.bold = true, .italic = true};
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 QString makerLine() {
-    return qstr(manual::kMaker) + QStringLiteral(", ") + qstr(manual::kYear);
+    return qstr(guide::kMaker) + QStringLiteral(", ") + qstr(guide::kYear);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ SplashWindow::SplashWindow(GameView& view)
                kCentred, false)
         ->setObjectName(QStringLiteral("Label4"));
     cyanButton(*this, "Command2", QStringLiteral("Anleitung"), kPlace.command2,
-               [&view, &game] { view.run([&game] { game.splashManual(); }); });
+               [&view, &game] { view.run([&game] { game.splashGuide(); }); });
     cyanButton(*this, "Command1", QStringLiteral("Start"), kPlace.command1,
                [&view, &game] { view.run([&game] { game.splashStart(); }); });
 }

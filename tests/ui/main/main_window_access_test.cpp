@@ -275,8 +275,8 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_TRUE(game.control(id::StatisticsPanel).visible);  // nor did Return close the panel
     press("Command61", Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_TRUE(game.control(id::ManualWindow).visible);
-    view.run([&] { game.manualClose(); });
+    EXPECT_TRUE(game.control(id::GuideWindow).visible);
+    view.run([&] { game.guideClose(); });
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(game.control(id::QuitWindow).visible);
 }

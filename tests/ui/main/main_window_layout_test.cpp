@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/control_table.h"
 #include "main_window_fixture.h"
 #include "ui/common/twips.h"
 

@@ -46,8 +46,8 @@ TEST_F(MainWindowPlay, DrawShowsSevenNumbersAndColoursTheMatches) {
     EXPECT_EQ(drawn, (std::set<QString>{"3", "17", "5", "40", "22", "9", "6"}));
     EXPECT_EQ(textOf("Text7"), "6");
 
-    const QColor yellow = ui::color(ColorRole::Yellow);
-    const QColor magenta = ui::color(ColorRole::Magenta);
+    const QColor yellow = ui::color(ColorRole::MainMatch);
+    const QColor magenta = ui::color(ColorRole::ZusatzMatch);
     const QColor white = ui::color(ColorRole::WindowBackground);
     for (int k = 0; k < 14; ++k) {
         const int number = k + 1;  // cells 12 and 13 are empty
@@ -177,7 +177,7 @@ TEST_F(MainWindowPlay, TypingIntoADrawBoxReachesTheGameWithItsLineBreaks) {
     editor->selectAll();
     QTest::keyClicks(editor, "12");
     EXPECT_EQ(game.text(id::drawBox(1)), "12");
-    EXPECT_EQ(backgroundShown(child(cell(0))), ui::color(ColorRole::Yellow));
+    EXPECT_EQ(backgroundShown(child(cell(0))), ui::color(ColorRole::MainMatch));
 
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(game.text(id::drawBox(1)), "12\r\n");

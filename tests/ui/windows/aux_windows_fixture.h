@@ -7,7 +7,7 @@
 #include "support/game_fixture.h"
 #include "ui/common/game_view.h"
 #include "ui/windows/aux_windows.h"
-#include "ui/windows/manual_window.h"
+#include "ui/windows/guide_window.h"
 #include "ui/windows/notice_window.h"
 #include "ui/windows/quit_window.h"
 #include "ui/windows/splash_window.h"

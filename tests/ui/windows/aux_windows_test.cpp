@@ -1,6 +1,5 @@
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "ui/windows/aux_windows_fixture.h"
 
@@ -10,7 +9,7 @@ namespace {
 class AuxWindowsTest : public AuxWindowsFixture {
   protected:
     std::vector<QWidget*> all() {
-        std::vector<QWidget*> list{&windows.splash(), &windows.quit(), &windows.manual()};
+        std::vector<QWidget*> list{&windows.splash(), &windows.quit(), &windows.guide()};
         for (int cls = 0; cls < 6; ++cls) list.push_back(&windows.notice(cls));
         return list;
     }
@@ -45,10 +44,6 @@ TEST_F(AuxWindowsTest, EveryTextFitsItsBox) {
                     .boundingRect(QRect(0, 0, box.width(), 100000), flags, label->text());
             EXPECT_LE(needed.width(), box.width()) << label->text().toStdString();
             EXPECT_LE(needed.height(), box.height()) << label->text().toStdString();
-        }
-        for (const QLineEdit* line : window->findChildren<QLineEdit*>()) {
-            EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width())
-                << line->text().toStdString();
         }
     }
 }

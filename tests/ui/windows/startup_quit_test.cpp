@@ -12,7 +12,7 @@ class SplashWindowTest : public AuxWindowsFixture {
     // Every auxiliary window that is on screen, by name.
     QStringList shownWindows() {
         QStringList shown;
-        QWidget* all[] = {&windows.splash(), &windows.quit(), &windows.manual()};
+        QWidget* all[] = {&windows.splash(), &windows.quit(), &windows.guide()};
         for (QWidget* w : all) {
             if (w->isVisible()) shown << w->objectName();
         }
@@ -42,7 +42,7 @@ TEST_F(SplashWindowTest, ManualIsTheOtherWayIntoTheMainWindow) {
     EXPECT_EQ(shownWindows(), QStringList{"Form1"});
     EXPECT_FALSE(mainVisible());
 
-    click(windows.manual(), "Command1");  // "Alles klar"
+    click(windows.guide(), "Command1");  // "Alles klar"
     EXPECT_TRUE(shownWindows().isEmpty()) << shownWindows().join(' ').toStdString();
     EXPECT_TRUE(mainVisible());
 }

@@ -8,9 +8,9 @@ class GameView;
 
 // Form1: the six-page manual, full screen, paged with "<< Vorherige Seite" and
 // "Nächste Seite >>" and left with "Alles klar".
-class ManualWindow final : public AuxWindow {
+class GuideWindow final : public AuxWindow {
   public:
-    explicit ManualWindow(GameView& view);
+    explicit GuideWindow(GameView& view);
 };
 
 }  // namespace ks::ui

@@ -2,19 +2,19 @@
 #include <QLabel>
 
 #include "ui/windows/aux_windows_fixture.h"
-#include "ui/windows/manual_pages.h"
+#include "ui/windows/guide_pages.h"
 
 namespace ks::testing {
 namespace {
 
-class ManualWindowTest : public AuxWindowsFixture {
+class GuideWindowTest : public AuxWindowsFixture {
   protected:
     void SetUp() override {
         run([&] {
             game.startupTick();
-            game.splashManual();
+            game.splashGuide();
         });
-        ASSERT_TRUE(windows.manual().isVisible());
+        ASSERT_TRUE(windows.guide().isVisible());
     }
 
     // The page on screen, 0 unless exactly one page is shown and it carries its own page label.
@@ -22,10 +22,10 @@ class ManualWindowTest : public AuxWindowsFixture {
         int shown = 0;
         for (int page = 1; page <= 6; ++page) {
             const auto* box =
-                windows.manual().findChild<QFrame*>(QStringLiteral("Picture%1").arg(page));
+                windows.guide().findChild<QFrame*>(QStringLiteral("Picture%1").arg(page));
             if (box == nullptr || !box->isVisible()) continue;
             if (shown != 0) return 0;
-            const QString label = QString::fromStdString(manual::pageLabel(page));
+            const QString label = QString::fromStdString(guide::pageLabel(page));
             bool labelled = false;
             for (const QLabel* l : box->findChildren<QLabel*>()) labelled |= l->text() == label;
             if (!labelled) return 0;
@@ -33,11 +33,11 @@ class ManualWindowTest : public AuxWindowsFixture {
         }
         return shown;
     }
-    bool previousEnabled() { return buttonEnabled(windows.manual(), "Command2"); }
-    bool nextEnabled() { return buttonEnabled(windows.manual(), "Command3"); }
+    bool previousEnabled() { return buttonEnabled(windows.guide(), "Command2"); }
+    bool nextEnabled() { return buttonEnabled(windows.guide(), "Command3"); }
 };
 
-TEST_F(ManualWindowTest, PagesForwardToSixAndBackToOne) {
+TEST_F(GuideWindowTest, PagesForwardToSixAndBackToOne) {
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(previousEnabled());
     EXPECT_TRUE(nextEnabled());
@@ -56,7 +56,7 @@ TEST_F(ManualWindowTest, PagesForwardToSixAndBackToOne) {
     };
     int n = 0;
     for (const Step& s : steps) {
-        click(windows.manual(), s.button);
+        click(windows.guide(), s.button);
         ++n;
         EXPECT_EQ(shownPage(), s.page) << "after click " << n;
         EXPECT_EQ(previousEnabled(), s.previous) << "after click " << n;
@@ -64,16 +64,16 @@ TEST_F(ManualWindowTest, PagesForwardToSixAndBackToOne) {
     }
 }
 
-TEST_F(ManualWindowTest, LeavingOnPageFourReopensAtPageOne) {
-    for (int k = 0; k < 3; ++k) click(windows.manual(), "Command3");
+TEST_F(GuideWindowTest, LeavingOnPageFourReopensAtPageOne) {
+    for (int k = 0; k < 3; ++k) click(windows.guide(), "Command3");
     ASSERT_EQ(shownPage(), 4);
 
-    click(windows.manual(), "Command1");  // "Alles klar"
-    EXPECT_FALSE(windows.manual().isVisible());
+    click(windows.guide(), "Command1");  // "Alles klar"
+    EXPECT_FALSE(windows.guide().isVisible());
     EXPECT_TRUE(mainVisible());
 
-    run([&] { game.openManual(); });  // "Anleitung" of the main window
-    EXPECT_TRUE(windows.manual().isVisible());
+    run([&] { game.openGuide(); });  // "Anleitung" of the main window
+    EXPECT_TRUE(windows.guide().isVisible());
     EXPECT_EQ(shownPage(), 1);
     EXPECT_FALSE(previousEnabled());
     EXPECT_TRUE(nextEnabled());

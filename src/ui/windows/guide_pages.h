@@ -9,7 +9,7 @@
 
 // The help texts of the manual window, kept apart from the widgets so that their wording and
 // their places can be checked without building the window.
-namespace ks::manual {
+namespace ks::guide {
 
 using ui::TwipsBox;
 
@@ -57,4 +57,4 @@ inline constexpr double kTopLinePoints = 12.0;
 inline constexpr int kTopLineWidth = 1575;
 inline constexpr int kTopLineHeight = 375;
 
-}  // namespace ks::manual
+}  // namespace ks::guide

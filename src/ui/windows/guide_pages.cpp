@@ -1,6 +1,6 @@
-#include "ui/windows/manual_pages.h"
+#include "ui/windows/guide_pages.h"
 
-namespace ks::manual {
+namespace ks::guide {
 namespace {
 
 // Pages 1 and 3 to 5 are running text, all starting at the same left edge.
@@ -54,7 +54,7 @@ Page general() {
                           "kommenden Monaten, Jahren oder Jahrzehnten aussehen."),
             paragraph(2760, 10335, 1215,
                       "Wenn Sie Lotto spielen, sehen Sie den Sinn sofort: Sie füllen wie gewohnt "
-                      "einen Lottoschein aus (Samstagslotto, Normalschein), mit bis zu 12 "
+                      "einen Spielschein aus (Samstagslotto, Normalschein), mit bis zu 12 "
                       "Tippreihen pro Ziehung wie im echten Lotto. Dann führen Sie eine Ziehung "
                       "durch und sehen auf einen Blick, ob Ihre Zahlen erfolgreich waren. Neue "
                       "Ziehungen können Sie innerhalb von Sekunden immer wieder durchführen und "
@@ -92,7 +92,7 @@ Page keypad() {
                         "Ziehungen des Jahres 1997."),
             term(2400, "Letzte Zahl löschen:"),
             explanation(2400, 735,
-                        "Mit dieser Taste machen Sie Eingabefehler rückgängig: Sie löscht die "
+                        "Mit dieser Taste korrigieren Sie Eingabefehler: Sie löscht die "
                         "zuletzt eingegebene Zahl, etwa eine, die doppelt in einer Tippreihe "
                         "steht. Erneutes Drücken löscht die davor eingegebene Zahl usw."),
             term(3240, "Alle Zahlen löschen:"),
@@ -137,7 +137,7 @@ Page preparation() {
             paragraph(2040, 10695, 735,
                       "Unter \"Einstellungen\" legen Sie fest, wie hoch die zu erwartenden "
                       "Gewinne sind und was ein Spiel kostet. Die Kosten beziehen sich auf ein "
-                      "Spiel (eine Tippreihe mit 6 Zahlen), nicht auf den ganzen Lottoschein; "
+                      "Spiel (eine Tippreihe mit 6 Zahlen), nicht auf den ganzen Spielschein; "
                       "dessen Kosten ergeben sich aus der Anzahl der Tippreihen."),
             paragraph(3000, 10695, 975,
                       "( Bei den Gewinnquoten ist ein Kompromiß nötig: Im echten Lotto werden sie "
@@ -171,17 +171,17 @@ Page manualMode() {
                       "Zusatzzahl."),
             paragraph(2040, 10575, 735,
                       "Die gezogenen Zahlen werden mit den eingegebenen verglichen. "
-                      "Übereinstimmende Zahlen in den Tippfeldern färben sich gelb, die "
+                      "Übereinstimmende Zahlen in den Tippreihen färben sich gelb, die "
                       "Zusatzzahl lila. Drei oder mehr richtige Lottozahlen (ohne die Zusatzzahl) "
-                      "in einem Tippfeld ergeben einen \"Gewinn\", der auf der rechten Seite "
+                      "in einer Tippreihe ergeben einen \"Gewinn\", der auf der rechten Seite "
                       "angezeigt und gleichzeitig in die "
-                      "Statistik übernommen wird."),
+                      "Bilanz übernommen wird."),
             paragraph(3000, 10575, 255,
                       "( Das kleine Meldungsfenster, das einen Gewinn kommentiert, verschwindet "
                       "bei der nächsten Ziehung wieder )."),
             paragraph(3480, 10575, 735,
                       "Nach einer Ziehung können Sie neue Zahlen eingeben, die Einstellungen "
-                      "ändern oder einfach eine neue Ziehung durchführen. Letzteres ist zu "
+                      "ändern oder einfach eine neue Ziehung durchführen; letzteres ist zu "
                       "empfehlen, denn die meisten Lottospieler spielen ohnehin immer dieselben "
                       "Zahlen."),
             paragraph(4440, 10575, 255,
@@ -213,7 +213,7 @@ Page automaticMode() {
                       "Nach einem Klick auf \"Start\" führt das Programm eine Ziehung nach der "
                       "anderen selbst durch, ohne daß Sie \"Ziehen\" drücken müssen. Es läuft, "
                       "bis Sie \"Stop\" drücken oder eine Bedingung der Kontrollfelder erfüllt "
-                      "ist. Andernfalls spielt es höchstens 100 Jahre durch (das dauert nur "
+                      "ist. Andernfalls spielt es 100 Jahre durch (das dauert nur "
                       "wenige Sekunden) und hält dann an. Kaum jemand spielt wohl länger als 100 "
                       "Jahre ohne Pause Lotto, "
                       "jedenfalls nicht freiwillig."),
@@ -269,4 +269,4 @@ std::string pageLabel(int page) {
     return "Seite " + std::to_string(page) + " / " + std::to_string(kPageCount);
 }
 
-}  // namespace ks::manual
+}  // namespace ks::guide

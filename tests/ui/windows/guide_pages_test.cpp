@@ -1,4 +1,4 @@
-#include "ui/windows/manual_pages.h"
+#include "ui/windows/guide_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"
 
-namespace ks::manual {
+namespace ks::guide {
 namespace {
 
 // One text drawn on a page, with everything needed to measure it.
@@ -71,7 +71,7 @@ std::vector<Drawn> allDrawn() {
     return all;
 }
 
-TEST(ManualPages, EveryTextFitsItsBoxAtTheSubstituteFont) {
+TEST(GuidePages, EveryTextFitsItsBoxAtTheSubstituteFont) {
     for (const Drawn& d : allDrawn()) {
         const QRect box = pixels(d.box);
         const QFontMetrics metrics(ui::designFont(ui::kSansFace, d.points, d.style));
@@ -84,7 +84,7 @@ TEST(ManualPages, EveryTextFitsItsBoxAtTheSubstituteFont) {
     }
 }
 
-TEST(ManualPages, LabelsStayInsideThePageAndApartFromEachOther) {
+TEST(GuidePages, LabelsStayInsideThePageAndApartFromEachOther) {
     const QRect page = pixels(kPageBox);
     for (int p = 1; p <= kPageCount; ++p) {
         const auto drawn = drawnOn(p);
@@ -98,7 +98,7 @@ TEST(ManualPages, LabelsStayInsideThePageAndApartFromEachOther) {
     }
 }
 
-TEST(ManualPages, HeadingsAndPageLabels) {
+TEST(GuidePages, HeadingsAndPageLabels) {
     const std::array<std::string_view, kPageCount> headings{
         "Allgemein:",
         "Tastatur:",
@@ -121,7 +121,7 @@ bool hasLabel(int page, int left, int top, std::string_view text) {
     return false;
 }
 
-TEST(ManualPages, FixedTextsStandAtTheirPlaces) {
+TEST(GuidePages, FixedTextsStandAtTheirPlaces) {
     struct Case {
         int page, left, top;
         std::string_view text;
@@ -155,7 +155,7 @@ TEST(ManualPages, FixedTextsStandAtTheirPlaces) {
 }
 
 // Page 2 reads as a table: each key in bold with its explanation on the same line.
-TEST(ManualPages, KeyListPairsEveryTermWithAnExplanation) {
+TEST(GuidePages, KeyListPairsEveryTermWithAnExplanation) {
     const auto& labels = pages().at(1).labels;
     int terms = 0;
     for (const TextLabel& term : labels) {
@@ -172,7 +172,7 @@ TEST(ManualPages, KeyListPairsEveryTermWithAnExplanation) {
     EXPECT_EQ(terms * 2, static_cast<int>(labels.size()));
 }
 
-TEST(ManualPages, AboutPageShowsBigCentredLines) {
+TEST(GuidePages, AboutPageShowsBigCentredLines) {
     const auto& labels = pages().at(5).labels;
     ASSERT_EQ(labels.size(), 4u);
     const int tops[] = {1680, 2520, 3480, 4440};
@@ -184,4 +184,4 @@ TEST(ManualPages, AboutPageShowsBigCentredLines) {
 }
 
 }  // namespace
-}  // namespace ks::manual
+}  // namespace ks::guide

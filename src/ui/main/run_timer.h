@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include "modes/run_pace.h"
+
+class QTimer;
+
+namespace ks::ui {
+
+class GameView;
+
+// Timer1, the clock of the automatic run: a QTimer that runs while the game says so and asks the
+// run's timetable how long to wait after each tick.
+class RunTimer final : public QObject {
+    Q_OBJECT
+
+  public:
+    RunTimer(GameView& view, QObject* parent);
+
+    // The timetable, for those who watch how well it is kept.
+    const modes::RunPace& pace() const { return pace_; }
+
+  private:
+    GameView& view_;
+    QTimer* timer_;
+    modes::SteadyClock clock_;
+    modes::RunPace pace_{clock_};
+};
+
+}  // namespace ks::ui
