@@ -10,9 +10,9 @@
 #include "engine/game_state.h"
 #include "engine/ledger.h"
 #include "engine/random_source.h"
+#include "engine/thinned_series.h"
 #include "game/announcements.h"
 #include "game/announcer.h"
-#include "engine/thinned_series.h"
 #include "game/control_id.h"
 #include "game/control_state.h"
 #include "game/host.h"
@@ -82,8 +82,8 @@ class Game {
     void guidePrevious();
     void guideClose();
     // The window manager asks to close a window: the main window asks the quit question when
-    // "Beenden" could, the manual closes as "Alles klar" and the splash as "Start" do; the quit
-    // question and the notices stay.
+    // "Beenden" could, the guide closes as "Alles klar" and the splash as "Start" do, "Auswertung"
+    // closes; the quit question and the notices stay.
     void closeRequested(Id window);
     // The window "Auswertung".
     void openEvaluation();

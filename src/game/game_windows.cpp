@@ -81,6 +81,8 @@ void Game::closeRequested(Id window) {
         if (control(id::GuideWindow).visible) guideClose();
     } else if (window == id::SplashWindow) {
         if (control(id::SplashWindow).visible) splashStart();
+    } else if (window == id::EvaluationWindow) {
+        closeEvaluation();
     }
 }
 

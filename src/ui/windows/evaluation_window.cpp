@@ -229,7 +229,7 @@ void EvaluationWindow::closeByGame() {
 // The window manager's close button hides the window as "Alles klar" does.
 void EvaluationWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    closeByGame();
+    view_.run([this] { view_.game().closeRequested(id::EvaluationWindow); });
 }
 
 // Escape closes it, as it does a dialog.

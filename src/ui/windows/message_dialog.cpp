@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 #include "ui/common/face_button.h"
@@ -31,7 +30,7 @@ QFont messageFont() {
 }  // namespace
 
 MessageDialog::MessageDialog(const QString& text, QWidget* owner)
-    : QDialog(owner, kSelfFramedDialog), text_(text) {
+    : FramedDialog(owner), text_(text) {
     setObjectName(QStringLiteral("Message"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAccessibleName(windowTitle());
@@ -70,29 +69,12 @@ MessageDialog::MessageDialog(const QString& text, QWidget* owner)
     move(over.center() - rect().center());
 }
 
-void MessageDialog::paintEvent(QPaintEvent*) {
-    paintDialogFrame(*this);
-}
-
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
     // One answer only: Return, Enter and Space give it wherever the keyboard is.
     const int key = event->key();
     const bool answer = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (answer && !event->isAutoRepeat()) return ok_->click();
     QDialog::keyPressEvent(event);  // Escape
-}
-
-void MessageDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        // Once the window manager has finished with the window, not from inside its own event.
-        QTimer::singleShot(0, this, [this] {
-            showNormal();
-            raise();
-            activateWindow();
-        });
-    }
 }
 
 }  // namespace ks::ui

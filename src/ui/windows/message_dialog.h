@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "ui/windows/framed_dialog.h"
 
 namespace ks::ui {
 
@@ -11,7 +12,7 @@ class FaceButton;
 // "Kugelsturm", on the classic button face. Return, Space and Escape answer it. Modal, transient
 // for its owner and centred over it; no icon, no minimise or maximise. A window manager that
 // minimises it anyway sees it come straight back, since the modal box alone can be answered.
-class MessageDialog final : public QDialog {
+class MessageDialog final : public FramedDialog {
     Q_OBJECT
 
   public:
@@ -20,8 +21,6 @@ class MessageDialog final : public QDialog {
     QString text() const { return text_; }
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

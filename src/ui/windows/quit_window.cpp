@@ -42,7 +42,7 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 }  // namespace
 
 QuitWindow::QuitWindow(GameView& view, QWidget& owner)
-    : QDialog(nullptr, kSelfFramedDialog), view_(view), owner_(owner) {
+    : FramedDialog(nullptr), view_(view), owner_(owner) {
     Game& game = view.game();
     nameAfter(*this, id::QuitWindow);
     fillBackground(*this, ColorRole::WindowBackground);
@@ -72,8 +72,8 @@ QuitWindow::QuitWindow(GameView& view, QWidget& owner)
     });
 }
 
-void QuitWindow::paintEvent(QPaintEvent*) {
-    paintDialogFrame(*this);
+bool QuitWindow::wanted() const {
+    return view_.game().control(id::QuitWindow).visible;
 }
 
 void QuitWindow::reject() {
@@ -86,30 +86,14 @@ void QuitWindow::closeEvent(QCloseEvent* event) {
 
 void QuitWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (event->spontaneous()) comeBackIfShown();  // hidden by the window manager, not the game
-}
-
-void QuitWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) comeBackIfShown();
-    if (event->type() == QEvent::ActivationChange) update();  // the caption bar's colours
+    if (event->spontaneous()) comeBack();  // hidden by the window manager, not the game
 }
 
 bool QuitWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the disabled owner activates it; the question takes the keyboard back, as a
     // modal dialog does from its owner.
-    if (watched == &owner_ && event->type() == QEvent::WindowActivate) comeBackIfShown();
+    if (watched == &owner_ && event->type() == QEvent::WindowActivate) comeBack();
     return QDialog::eventFilter(watched, event);
-}
-
-void QuitWindow::comeBackIfShown() {
-    // Once the window manager has finished with the window, not from inside its own event.
-    QTimer::singleShot(0, this, [this] {
-        if (!view_.game().control(id::QuitWindow).visible) return;
-        showNormal();
-        raise();
-        activateWindow();
-    });
 }
 
 }  // namespace ks::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/windows/framed_dialog.h"
 
 namespace ks::ui {
 
@@ -13,7 +13,7 @@ class GameView;
 // manager minimises or hides it while the game still shows it, or the owner is clicked and so
 // activated, it comes back to the front with the keyboard, since the disabled main window would be
 // useless without it.
-class QuitWindow final : public QDialog {
+class QuitWindow final : public FramedDialog {
     Q_OBJECT
 
   public:
@@ -22,15 +22,12 @@ class QuitWindow final : public QDialog {
     void reject() override;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool wanted() const override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void comeBackIfShown();
-
     GameView& view_;
     QWidget& owner_;
     FaceButton* no_ = nullptr;
