@@ -6,6 +6,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
+#include "ui/common/visible_state_relay.h"
 #include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
 #include "ui/windows/accessible_windows.h"
@@ -27,6 +28,7 @@ void prepareApplication(QApplication& app) {
     QApplication::setFont(designFont(kSansFace, 8.25));  // not the desktop theme's
     installAccessibleControls();
     installAccessibleWindows();
+    new VisibleStateRelay(app);
 }
 
 Program::Program()

@@ -214,6 +214,42 @@ class Choice final : public QAccessibleWidget {
     TickBox& box() const { return *static_cast<TickBox*>(widget()); }
 };
 
+// The main window, whose children for a screen reader leave out what the open statistics panel
+// covers.
+class MainWindowFace final : public QAccessibleWidget {
+  public:
+    explicit MainWindowFace(MainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(uncovered().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = uncovered();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(uncovered().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
+        return found && uncovered().contains(found) ? found : nullptr;
+    }
+
+  private:
+    QList<QAccessibleInterface*> uncovered() const {
+        const auto& window = *static_cast<const MainWindow*>(widget());
+        QList<QAccessibleInterface*> children;
+        const int count = QAccessibleWidget::childCount();
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            const QObject* object = child ? child->object() : nullptr;
+            if (object && object->isWidgetType() &&
+                window.coveredByStatistics(*static_cast<const QWidget*>(object)))
+                continue;
+            if (child) children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     const auto is = [&](const QMetaObject& meta) {
         return className == QLatin1String(meta.className());
@@ -230,7 +266,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     if (is(Announcement::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (is(MainWindow::staticMetaObject))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new MainWindowFace(static_cast<MainWindow*>(object));
     if (is(TitledFrame::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (is(Panel::staticMetaObject))

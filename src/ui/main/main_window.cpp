@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
+#include "ui/common/visible_state_relay.h"
 #include "ui/main/announcement.h"
 #include "ui/main/controls.h"
 #include "ui/main/key_commands.h"
@@ -39,7 +41,7 @@ MainWindow::MainWindow(GameView& view)
     addPanels();
     addTimers();
     orderTabChain();
-    addScreenReaderSupport();
+    hideCoveredFromReaders(addScreenReaderSupport());
     // The keyboard starts on "Ziehen" rather than in the first text box.
     control(id::DrawButton)->setFocus();
     moveFocusWithPanels();
@@ -177,10 +179,44 @@ void MainWindow::followEnabledAndShown() {
 
 // Spoken results, the keys that save a blind player most of the Tab presses, and quiet texts
 // while a run goes.
-void MainWindow::addScreenReaderSupport() {
-    new Announcement(*this, view_);
+const QWidget& MainWindow::addScreenReaderSupport() {
+    const auto* announcement = new Announcement(*this, view_);
     new KeyCommands(*this, view_);
     keepQuietWhileRunning(view_, *this);
+    return *announcement;
+}
+
+// The statistics panel lies over everything but the three buttons that open, close and reset it;
+// the announcements are heard wherever the keyboard is. The covered controls stay shown under
+// the panel, as the game has them, but a screen reader is told they are hidden and no longer
+// finds them among the window's children (see the window's accessible interface), so that its
+// review of the screen reads the panel instead of what lies beneath it.
+void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
+    aboveStatistics_ = {control(id::StatisticsPanel), control(id::StatisticsButton),
+                        control(id::ResetStatistics), control(id::CloseStatistics), &announcement};
+    const Game& game = view_.game();
+    view_.bind(id::StatisticsPanel, [this, &game, was = false](Prop p) mutable {
+        const bool covered = game.control(id::StatisticsPanel).visible;
+        if (p != Prop::Visible || covered == was) return;
+        was = covered;
+        if (!QAccessible::isActive()) return;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (std::find(aboveStatistics_.begin(), aboveStatistics_.end(), child) !=
+                    aboveStatistics_.end() ||
+                !child->isVisible())
+                continue;
+            QAccessibleEvent shown(child,
+                                   covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+            tellVisibleState(*child, !covered);
+        }
+    });
+}
+
+bool MainWindow::coveredByStatistics(const QWidget& widget) const {
+    return widget.parentWidget() == this && view_.game().control(id::StatisticsPanel).visible &&
+           std::find(aboveStatistics_.begin(), aboveStatistics_.end(), &widget) ==
+               aboveStatistics_.end();
 }
 
 void MainWindow::addDrawBoxes() {
@@ -238,8 +274,8 @@ void MainWindow::addPanels() {
     addGamePanel(id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
     QWidget* settings =
         addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::Panel, buildSettingsPanel);
-    QWidget* statistics = addGamePanel(id::StatisticsPanel, kStatisticsPanel,
-                                       ColorRole::Panel, buildStatisticsPanel);
+    QWidget* statistics =
+        addGamePanel(id::StatisticsPanel, kStatisticsPanel, ColorRole::Panel, buildStatisticsPanel);
 
     // Stacking: settings over ticket; statistics over everything but the three buttons that
     // open, close and reset it.

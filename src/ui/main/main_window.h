@@ -22,6 +22,10 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
+    // Whether the widget is one of the window's own controls that the open statistics panel
+    // covers. A screen reader finds none of them while it is covered.
+    bool coveredByStatistics(const QWidget& widget) const;
+
   protected:
     // The window manager's close asks the quit question, as "Beenden" does; the window stays.
     void closeEvent(QCloseEvent* event) override;
@@ -35,7 +39,8 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
-    void addScreenReaderSupport();
+    const QWidget& addScreenReaderSupport();
+    void hideCoveredFromReaders(const QWidget& announcement);
     void orderTabChain();
     void moveFocusWithPanels();
     void focusAfterDisabling();
@@ -43,7 +48,8 @@ class MainWindow final : public QWidget {
     QWidget* control(Id id) const;
 
     GameView& view_;
-    std::vector<QWidget*> tabChain_;        // children of the window, in screen order
+    std::vector<QWidget*> tabChain_;               // children of the window, in screen order
+    std::vector<const QWidget*> aboveStatistics_;  // what the statistics panel leaves uncovered
     QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };
 

@@ -1,0 +1,87 @@
+#include "ui/common/visible_state_relay.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QEvent>
+#include <QWidget>
+
+namespace ks::ui {
+
+namespace {
+
+// An object of the accessibility bus as AT-SPI names it: the connection that serves it and its
+// path.
+struct ObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& out, const ObjectReference& ref) {
+    out.beginStructure();
+    out << ref.service << ref.path;
+    out.endStructure();
+    return out;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& in, ObjectReference& ref) {
+    in.beginStructure();
+    in >> ref.service >> ref.path;
+    in.endStructure();
+    return in;
+}
+
+}  // namespace
+
+}  // namespace ks::ui
+
+Q_DECLARE_METATYPE(ks::ui::ObjectReference)
+
+namespace ks::ui {
+
+namespace {
+
+// The name under which Qt's bridge keeps its connection to the accessibility bus.
+const QString kBridgeConnection = QStringLiteral("a11y");
+const QString kObjectPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+
+QVariant referenceTo(const QDBusConnection& bus, const QString& path) {
+    return QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(path)});
+}
+
+}  // namespace
+
+void tellVisibleState(QWidget& widget, bool visible) {
+    const QDBusConnection bus(kBridgeConnection);
+    if (!bus.isConnected()) return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    if (!face) return;
+    // The same path and arguments as the bridge's own state events.
+    const QString path = kObjectPrefix + QString::number(QAccessible::uniqueId(face));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    signal << QStringLiteral("visible") << (visible ? 1 : 0) << 0
+           << QVariant::fromValue(QDBusVariant(referenceTo(bus, path)))
+           << referenceTo(bus, kObjectPrefix + QStringLiteral("root"));
+    bus.send(signal);
+}
+
+VisibleStateRelay::VisibleStateRelay(QObject& application) : QObject(&application) {
+    qDBusRegisterMetaType<ObjectReference>();
+    application.installEventFilter(this);
+}
+
+bool VisibleStateRelay::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+        QAccessible::isActive()) {
+        tellVisibleState(*static_cast<QWidget*>(watched), type == QEvent::Show);
+    }
+    return false;
+}
+
+}  // namespace ks::ui
