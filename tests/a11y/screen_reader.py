@@ -575,6 +575,27 @@ def check_text_queries(main):
            f"{slowest * 1000:.0f} ms")
 
 
+def check_under_statistics_panel():
+    """With the statistics panel open, what it covers is neither showing nor focusable for a
+    screen reader, and Orca's review of the screen reads the panel, shown after Orca first read
+    the window, and nothing beneath it."""
+    main = [w for w in windows() if w.name == "Kugelsturm" and has(w, pyatspi.STATE_SHOWING)]
+    beneath = [a for w in main for a in descendants(w, showing_only=False) if a.name == "Zahl 7"]
+    exposed = [describe(a) for a in beneath
+               if has(a, pyatspi.STATE_SHOWING) or has(a, pyatspi.STATE_FOCUSABLE)]
+    check("the key 'Zahl 7' beneath the statistics panel is neither showing nor focusable",
+          main and not exposed, ", ".join(exposed))
+    since = clock()
+    key("KP_Up")  # Orca's review: the line of the focus, then line by line upwards
+    for _ in range(18):
+        pump(0.3)
+        key("KP_Home")
+    pump(1.0)
+    expect_speech("the review of the screen with the statistics panel open",
+                  r"^(?!.*(?:Feld \d|Stop bei)).*1 2 3 4 5 6 7.*"
+                  r"Folgende Zahlen wurden bisher so oft gezogen", since, seconds=10.0)
+
+
 def check_statistics_panel():
     focus_on("Ziehungsstatistik")
     key("space")
@@ -597,6 +618,7 @@ def check_statistics_panel():
           reached == {"push button 'Alles klar'"}, ", ".join(sorted(reached)))
     figure("Tab cycle with the statistics panel open",
            f"{len(reached)} control(s) reached in 10 presses")
+    check_under_statistics_panel()
     if has_focus(closer):
         key("Return")
         check("Return on 'Alles klar' closes the statistics panel",

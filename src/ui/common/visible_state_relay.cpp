@@ -55,7 +55,7 @@ QVariant referenceTo(const QDBusConnection& bus, const QString& path) {
 
 }  // namespace
 
-void tellVisibleState(QWidget& widget, bool visible) {
+void tellReaderState(QWidget& widget, const QString& state, bool set) {
     const QDBusConnection bus(kBridgeConnection);
     if (!bus.isConnected()) return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
@@ -64,7 +64,7 @@ void tellVisibleState(QWidget& widget, bool visible) {
     const QString path = kObjectPrefix + QString::number(QAccessible::uniqueId(face));
     QDBusMessage signal = QDBusMessage::createSignal(
         path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-    signal << QStringLiteral("visible") << (visible ? 1 : 0) << 0
+    signal << state << (set ? 1 : 0) << 0
            << QVariant::fromValue(QDBusVariant(referenceTo(bus, path)))
            << referenceTo(bus, kObjectPrefix + QStringLiteral("root"));
     bus.send(signal);
@@ -79,7 +79,8 @@ bool VisibleStateRelay::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
         QAccessible::isActive()) {
-        tellVisibleState(*static_cast<QWidget*>(watched), type == QEvent::Show);
+        tellReaderState(*static_cast<QWidget*>(watched), QStringLiteral("visible"),
+                        type == QEvent::Show);
     }
     return false;
 }

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace ks::ui {
 
-// Sends a screen reader the "visible" state of a widget, as the bridge sends "showing".
-void tellVisibleState(QWidget& widget, bool visible);
+// Sends a screen reader a change of one state of a widget ("visible", "focusable", ...) that Qt's
+// bridge does not send itself, in the form the bridge sends the others.
+void tellReaderState(QWidget& widget, const QString& state, bool set);
 
 // Tells screen readers when a widget becomes visible or hidden. Qt's AT-SPI bridge reports only
 // the "showing" state of a widget that is shown or hidden, never "visible"; a screen reader that

@@ -208,7 +208,9 @@ void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
             QAccessibleEvent shown(child,
                                    covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
-            tellVisibleState(*child, !covered);
+            tellReaderState(*child, QStringLiteral("visible"), !covered);
+            if (child->focusPolicy() != Qt::NoFocus)
+                tellReaderState(*child, QStringLiteral("focusable"), !covered);
         }
     });
 }

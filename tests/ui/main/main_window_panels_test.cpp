@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <array>
 
 #include "main_window_fixture.h"
@@ -51,6 +52,28 @@ TEST_F(MainWindowPanels, StatisticsPanelCoversAllButItsButtons) {
     click("Command58");
     EXPECT_EQ(topmostAt(360, 5880), child("Command60"));
     EXPECT_EQ(topmostAt(2040, 5880), child("Command62"));
+}
+
+// A screen reader reads the window as the eye sees it: under the open statistics panel it finds
+// none of the covered controls, only the panel and the buttons over it.
+TEST_F(MainWindowPanels, ScreenReadersFindNothingUnderTheStatisticsPanel) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    const auto readable = [&](const char* name) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child(name));
+        return face->indexOfChild(control) >= 0 &&
+               face->child(face->indexOfChild(control)) == control;
+    };
+    const int all = face->childCount();
+    click("Command60");
+    for (const char* covered : {"Command7", "Frame2", "Frame16", "Text24", "Label26"})
+        EXPECT_FALSE(readable(covered)) << covered;
+    for (const char* over : {"Frame3", "Command61", "Command62"})
+        EXPECT_TRUE(readable(over)) << over;
+    EXPECT_LT(face->childCount(), all / 4);
+    click("Command61");
+    EXPECT_EQ(face->childCount(), all);
+    EXPECT_TRUE(readable("Command7"));
 }
 
 }  // namespace
