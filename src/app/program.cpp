@@ -6,7 +6,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
-#include "ui/common/visible_state_relay.h"
+#include "ui/common/reader_updates.h"
 #include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
 #include "ui/windows/accessible_windows.h"
@@ -28,7 +28,7 @@ void prepareApplication(QApplication& app) {
     QApplication::setFont(designFont(kSansFace, 8.25));  // not the desktop theme's
     installAccessibleControls();
     installAccessibleWindows();
-    new VisibleStateRelay(app);
+    new ReaderUpdates(app);
 }
 
 Program::Program()

@@ -13,7 +13,7 @@
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
-#include "ui/common/visible_state_relay.h"
+#include "ui/common/reader_state.h"
 #include "ui/main/announcement.h"
 #include "ui/main/controls.h"
 #include "ui/main/key_commands.h"
@@ -208,7 +208,6 @@ void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
             QAccessibleEvent shown(child,
                                    covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
-            tellReaderState(*child, QStringLiteral("visible"), !covered);
             if (child->focusPolicy() != Qt::NoFocus)
                 tellReaderState(*child, QStringLiteral("focusable"), !covered);
         }

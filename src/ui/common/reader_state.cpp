@@ -1,4 +1,4 @@
-#include "ui/common/visible_state_relay.h"
+#include "ui/common/reader_state.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -7,7 +7,6 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QEvent>
 #include <QWidget>
 
 namespace ks::ui {
@@ -45,9 +44,9 @@ namespace ks::ui {
 
 namespace {
 
-// The name under which Qt's bridge keeps its connection to the accessibility bus.
-const QString kBridgeConnection = QStringLiteral("a11y");
-const QString kObjectPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+QString objectPath(const QString& id) {
+    return QStringLiteral("/org/a11y/atspi/accessible/") + id;
+}
 
 QVariant referenceTo(const QDBusConnection& bus, const QString& path) {
     return QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(path)});
@@ -56,33 +55,21 @@ QVariant referenceTo(const QDBusConnection& bus, const QString& path) {
 }  // namespace
 
 void tellReaderState(QWidget& widget, const QString& state, bool set) {
-    const QDBusConnection bus(kBridgeConnection);
+    // The name under which Qt's bridge keeps its connection to the accessibility bus.
+    const QDBusConnection bus(QStringLiteral("a11y"));
     if (!bus.isConnected()) return;
+    static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
+    Q_UNUSED(registered);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
     if (!face) return;
     // The same path and arguments as the bridge's own state events.
-    const QString path = kObjectPrefix + QString::number(QAccessible::uniqueId(face));
+    const QString path = objectPath(QString::number(QAccessible::uniqueId(face)));
     QDBusMessage signal = QDBusMessage::createSignal(
         path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
     signal << state << (set ? 1 : 0) << 0
            << QVariant::fromValue(QDBusVariant(referenceTo(bus, path)))
-           << referenceTo(bus, kObjectPrefix + QStringLiteral("root"));
+           << referenceTo(bus, objectPath(QStringLiteral("root")));
     bus.send(signal);
-}
-
-VisibleStateRelay::VisibleStateRelay(QObject& application) : QObject(&application) {
-    qDBusRegisterMetaType<ObjectReference>();
-    application.installEventFilter(this);
-}
-
-bool VisibleStateRelay::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
-        QAccessible::isActive()) {
-        tellReaderState(*static_cast<QWidget*>(watched), QStringLiteral("visible"),
-                        type == QEvent::Show);
-    }
-    return false;
 }
 
 }  // namespace ks::ui

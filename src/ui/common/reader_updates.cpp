@@ -1,0 +1,161 @@
+#include "ui/common/reader_updates.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/common/reader_state.h"
+
+namespace ks::ui {
+
+namespace {
+
+// Qt's hook is a plain function without context: it finds the one instance here.
+ReaderUpdates* installed = nullptr;
+
+// The bridge reads the current state, name and value when it sends these, so one of each per
+// object is enough.
+bool coalesces(QAccessible::Event type) {
+    return type == QAccessible::StateChanged || type == QAccessible::NameChanged ||
+           type == QAccessible::DescriptionChanged || type == QAccessible::ValueChanged;
+}
+
+}  // namespace
+
+ReaderUpdates::ReaderUpdates(QObject& application) : QObject(&application) {
+    installed = this;
+    QAccessible::installUpdateHandler(&ReaderUpdates::receive);
+}
+
+ReaderUpdates::~ReaderUpdates() {
+    QAccessible::installUpdateHandler(nullptr);
+    installed = nullptr;
+}
+
+void ReaderUpdates::receive(QAccessibleEvent* event) {
+    if (!QAccessible::isActive() || !installed) return;
+    switch (event->type()) {
+        case QAccessible::TableModelChanged:
+            return;  // Qt has updated the table before; the bridge has nothing to send
+        case QAccessible::ObjectDestroyed:  // the object is gone once the program is idle
+        case QAccessible::TextSelectionChanged:
+            installed->sendHeld();
+            return send(*event);
+        default:
+            return installed->hold(*event);
+    }
+}
+
+void ReaderUpdates::hold(QAccessibleEvent& event) {
+    QAccessibleInterface* face = event.accessibleInterface();
+    if (!face) return;
+    Held held{event.type(), QAccessible::uniqueId(face), {}, {}, 0, -1, {}, {}};
+    switch (event.type()) {
+        case QAccessible::StateChanged:
+            held.states = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
+            break;
+        case QAccessible::ValueChanged:
+            held.value = static_cast<QAccessibleValueChangeEvent&>(event).value();
+            break;
+        case QAccessible::TextUpdated: {
+            const auto& update = static_cast<QAccessibleTextUpdateEvent&>(event);
+            held.position = update.changePosition();
+            held.removed = update.textRemoved();
+            held.inserted = update.textInserted();
+            held.cursor = update.cursorPosition();
+            break;
+        }
+        case QAccessible::TextInserted: {
+            const auto& insert = static_cast<QAccessibleTextInsertEvent&>(event);
+            held.position = insert.changePosition();
+            held.inserted = insert.textInserted();
+            held.cursor = insert.cursorPosition();
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            const auto& remove = static_cast<QAccessibleTextRemoveEvent&>(event);
+            held.position = remove.changePosition();
+            held.removed = remove.textRemoved();
+            held.cursor = remove.cursorPosition();
+            break;
+        }
+        case QAccessible::TextCaretMoved:
+            held.cursor = static_cast<QAccessibleTextCursorEvent&>(event).cursorPosition();
+            break;
+        default:
+            break;
+    }
+    if (coalesces(held.type) && std::any_of(held_.begin(), held_.end(), [&](const Held& h) {
+            return h.type == held.type && h.object == held.object && h.states == held.states;
+        }))
+        return;
+    held_.push_back(std::move(held));
+    if (!sendQueued_) {
+        sendQueued_ = true;
+        QMetaObject::invokeMethod(this, &ReaderUpdates::sendHeld, Qt::QueuedConnection);
+    }
+}
+
+void ReaderUpdates::sendHeld() {
+    sendQueued_ = false;
+    // Sending may bring new updates (a reader's answer): they wait for the next round.
+    const std::vector<Held> held = std::exchange(held_, {});
+    for (const Held& h : held) {
+        QAccessibleInterface* face = QAccessible::accessibleInterface(h.object);
+        if (!face || !face->isValid()) continue;  // gone meanwhile
+        switch (h.type) {
+            case QAccessible::StateChanged: {
+                QAccessibleStateChangeEvent event(face, h.states);
+                send(event);
+                break;
+            }
+            case QAccessible::ValueChanged: {
+                QAccessibleValueChangeEvent event(face, h.value);
+                send(event);
+                break;
+            }
+            case QAccessible::TextUpdated: {
+                QAccessibleTextUpdateEvent event(face, h.position, h.removed, h.inserted);
+                event.setCursorPosition(h.cursor);
+                send(event);
+                break;
+            }
+            case QAccessible::TextInserted: {
+                QAccessibleTextInsertEvent event(face, h.position, h.inserted);
+                event.setCursorPosition(h.cursor);
+                send(event);
+                break;
+            }
+            case QAccessible::TextRemoved: {
+                QAccessibleTextRemoveEvent event(face, h.position, h.removed);
+                event.setCursorPosition(h.cursor);
+                send(event);
+                break;
+            }
+            case QAccessible::TextCaretMoved: {
+                QAccessibleTextCursorEvent event(face, h.cursor);
+                send(event);
+                break;
+            }
+            default: {
+                QAccessibleEvent event(face, h.type);
+                send(event);
+                break;
+            }
+        }
+    }
+}
+
+// To Qt's bridge, which is reached with this hook out of the way.
+void ReaderUpdates::send(QAccessibleEvent& event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(&event);
+    QAccessible::installUpdateHandler(&ReaderUpdates::receive);
+    const QAccessible::Event type = event.type();
+    QObject* object = event.object();
+    if ((type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) && object &&
+        object->isWidgetType())
+        tellReaderState(*static_cast<QWidget*>(object), QStringLiteral("visible"),
+                        type == QAccessible::ObjectShow);
+}
+
+}  // namespace ks::ui
