@@ -504,10 +504,9 @@ def check_win(weeks):
     figure("text/value change events in the winning draw", len(changes(since)))
 
 
-def check_run_stop():
-    """An automatic run with one tip row, stopped by "Stop": Orca says why and the figures, as
-    the screen shows them. (With all twelve rows the win notices come and go hundreds of times a
-    second during a run, more events than Orca can take: it drops what is not focused then.)"""
+def check_run_stop(rows):
+    """An automatic run, stopped by "Stop": Orca says why and the figures, as the screen shows
+    them, also with all twelve rows, whose win notices come and go all through the run."""
     act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
     start, stop = one("Start", PUSH), one("Stop", PUSH)
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
@@ -525,19 +524,20 @@ def check_run_stop():
     act(stop, "Press")
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 10):
         raise Stop("'Stop' does not stop the run")
-    figure("the run", f"stopped {time.monotonic() - began:.1f} s after 'Start'")
-    figure("AT-SPI events while the run went",
+    figure(f"the run with {rows}", f"stopped {time.monotonic() - began:.1f} s after 'Start'")
+    figure(f"AT-SPI events while the run with {rows} went",
            f"{events} in 0.5 s, {weeks_during - weeks_at} draws meanwhile")
     pump(0.3)
     years, weeks = text(value_label("Jahre")), text(value_label("Wochen"))
     balance = text(one("Gewinn oder Verlust in DM", TEXT))
     check("the figures of the stopped run can be read", years and weeks and balance,
           f"{years!r} {weeks!r} {balance!r}")
-    expect_speech("the stop of an automatic run, with the figures read on demand",
+    expect_speech(f"the stop of an automatic run with {rows}, with the figures read on demand",
                   r"Angehalten( nach 100 Jahren)?\. " +
                   re.escape(f"Jahre {years}, Wochen {weeks}, Bilanz {balance} DM."),
                   said, time.monotonic() - began + 5)
-    figure("figures read after the stop", f"Jahre {years}, Wochen {weeks}, Bilanz {balance}")
+    figure(f"figures read after the stop ({rows})",
+           f"Jahre {years}, Wochen {weeks}, Bilanz {balance}")
     pump(3.0)  # time for Orca to speak before the next steps' events pile up behind it
     act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
 
@@ -759,9 +759,11 @@ def main():
         progress("check_text_queries")
         check_text_queries(main_window)
         progress("check_run_stop")
-        check_run_stop()
+        check_run_stop("one tip row")
         progress("check_win")
         check_win(weeks)
+        progress("check_run_stop with twelve rows")
+        check_run_stop("twelve tip rows")
         progress("check_statistics_panel")
         order = check_statistics_panel()
         progress("check_focus_events")
