@@ -36,8 +36,11 @@ void ReaderUpdates::receive(QAccessibleEvent* event) {
     switch (event->type()) {
         case QAccessible::TableModelChanged:
             return;  // Qt has updated the table before; the bridge has nothing to send
-        case QAccessible::ObjectDestroyed:  // the object is gone once the program is idle
-        case QAccessible::TextSelectionChanged:
+        case QAccessible::ObjectDestroyed:
+            // Told at once, while the object still answers; what it had to say is void.
+            installed->forget(*event);
+            return send(*event);
+        case QAccessible::TextSelectionChanged:  // kept in its place among the others
             installed->sendHeld();
             return send(*event);
         default:
@@ -93,6 +96,13 @@ void ReaderUpdates::hold(QAccessibleEvent& event) {
         sendQueued_ = true;
         QMetaObject::invokeMethod(this, &ReaderUpdates::sendHeld, Qt::QueuedConnection);
     }
+}
+
+void ReaderUpdates::forget(QAccessibleEvent& event) {
+    QAccessibleInterface* face = event.accessibleInterface();
+    if (!face) return;
+    const QAccessible::Id gone = QAccessible::uniqueId(face);
+    std::erase_if(held_, [gone](const Held& h) { return h.object == gone; });
 }
 
 void ReaderUpdates::sendHeld() {

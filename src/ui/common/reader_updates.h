@@ -43,6 +43,7 @@ class ReaderUpdates final : public QObject {
 
     static void receive(QAccessibleEvent* event);
     void hold(QAccessibleEvent& event);
+    void forget(QAccessibleEvent& event);
     void sendHeld();
     static void send(QAccessibleEvent& event);
 
