@@ -1,31 +1,26 @@
 #include "ui/common/accessible_text.h"
 
 #include <QAccessible>
-#include <QPointer>
+#include <QLabel>
 #include <QWidget>
 
 namespace ks::ui {
 
 namespace {
-// Kept on the widgets themselves, as guarded pointers, so no table outlives a window.
-constexpr const char* kLabelProperty = "ks_label";
-constexpr const char* kLabelledProperty = "ks_labelled";
 constexpr const char* kQuietProperty = "ks_quiet_texts";
 
-QWidget* widgetIn(const QWidget& holder, const char* property) {
-    return qobject_cast<QWidget*>(holder.property(property).value<QPointer<QObject>>().data());
+QLabel* buddyLabelAmong(const QObjectList& objects, const QWidget& widget) {
+    for (QObject* object : objects) {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (label && label->buddy() == &widget) return label;
+    }
+    return nullptr;
 }
 }  // namespace
 
 void announceTextChange(QWidget& widget, const QString& before, const QString& after) {
     if (!QAccessible::isActive() || textChangesQuiet(widget)) return;
     QAccessibleTextUpdateEvent event(&widget, 0, before, after);
-    QAccessible::updateAccessibility(&event);
-}
-
-void tellNameChanged(QWidget& widget) {
-    if (!QAccessible::isActive() || textChangesQuiet(widget)) return;
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -38,17 +33,16 @@ bool textChangesQuiet(const QWidget& widget) {
     return window && window->property(kQuietProperty).toBool();
 }
 
-void relateLabel(QWidget& label, QWidget& control) {
-    control.setProperty(kLabelProperty, QVariant::fromValue(QPointer<QObject>(&label)));
-    label.setProperty(kLabelledProperty, QVariant::fromValue(QPointer<QObject>(&control)));
+QLabel* captionOf(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    QLabel* beside = parent ? buddyLabelAmong(parent->children(), widget) : nullptr;
+    return beside ? beside : buddyLabelAmong(widget.children(), widget);
 }
 
-QWidget* labelOf(const QWidget& control) {
-    return widgetIn(control, kLabelProperty);
-}
-
-QWidget* controlNamedBy(const QWidget& label) {
-    return widgetIn(label, kLabelledProperty);
+void tellCaptionedNameChanged(QWidget& value) {
+    if (!QAccessible::isActive() || textChangesQuiet(value) || !captionOf(value)) return;
+    QAccessibleEvent event(&value, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace ks::ui

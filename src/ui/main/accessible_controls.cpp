@@ -2,15 +2,17 @@
 
 #include <QAccessibleWidget>
 #include <QFontInfo>
+#include <QLabel>
 #include <algorithm>
+#include <array>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/control_names.h"
 #include "ui/common/text_boundaries.h"
 #include "ui/common/text_geometry.h"
 #include "ui/main/announcement.h"
 #include "ui/main/caption.h"
 #include "ui/main/main_window.h"
-#include "ui/main/panel.h"
 #include "ui/main/text_box.h"
 #include "ui/main/tick_box.h"
 #include "ui/main/titled_frame.h"
@@ -21,27 +23,25 @@ namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-// The captions tied to controls: a control is labelled by its caption, a caption labels its
-// control.
-Relations captionRelations(const QWidget& widget, QAccessible::Relation match) {
-    Relations relations;
-    const auto add = [&](QWidget* other, QAccessible::Relation relation) {
-        if (!other || !(match & relation)) return;
-        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(other))
-            relations.append({face, relation});
-    };
-    add(labelOf(widget), QAccessible::Label);
-    add(controlNamedBy(widget), QAccessible::Labelled);
-    return relations;
-}
-
 // A widget with captions around it: its own accessible name, or none when a caption names it.
+// Qt relates a widget to the buddy labels beside it; this adds the title inside a panel that
+// names it and, for a caption, the control it names.
 class Related : public QAccessibleWidget {
   public:
     Related(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     Relations relations(QAccessible::Relation match) const override {
-        return captionRelations(*widget(), match) + QAccessibleWidget::relations(match);
+        Relations relations = QAccessibleWidget::relations(match);
+        const auto add = [&](QWidget* other, QAccessible::Relation relation) {
+            if (!other || !(match & relation)) return;
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(other))
+                relations.append({face, relation});
+        };
+        if (QLabel* title = captionOf(*widget()); title && title->parentWidget() == widget())
+            add(title, QAccessible::Label);
+        if (const auto* caption = qobject_cast<const QLabel*>(widget()))
+            add(caption->buddy(), QAccessible::Labelled);
+        return relations;
     }
 };
 
@@ -162,7 +162,7 @@ class ShownText final : public Related, public QAccessibleTextInterface {
 
     QString name() const {
         if (!shown().accessibleName().isEmpty()) return shown().accessibleName();
-        if (QWidget* label = labelOf(shown())) {
+        if (QLabel* label = captionOf(shown())) {
             // A value names itself with its caption ("Wochen: 52"), so that a reader's review
             // of the screen and its "where am I" read both together.
             if constexpr (std::is_same_v<Widget, Caption>) {
@@ -250,6 +250,14 @@ class MainWindowFace final : public QAccessibleWidget {
     }
 };
 
+// The three panels of the main window, plain boxes that a screen reader sees as groups, named by
+// their accessible name or by the title on them.
+bool isPanel(const QObject& object) {
+    const QString name = object.objectName();
+    return std::ranges::any_of(std::array{id::SettingsPanel, id::TicketPanel, id::StatisticsPanel},
+                               [&](Id panel) { return name == nameOf(panel); });
+}
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     const auto is = [&](const QMetaObject& meta) {
         return className == QLatin1String(meta.className());
@@ -269,7 +277,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new MainWindowFace(static_cast<MainWindow*>(object));
     if (is(TitledFrame::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    if (is(Panel::staticMetaObject))
+    if (className == QLatin1String("QWidget") && isPanel(*object))
         return new Related(static_cast<QWidget*>(object), QAccessible::Grouping);
     return nullptr;
 }

@@ -8,12 +8,12 @@ namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
                  const QColor& back)
-    : QWidget(parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
+    : QLabel(parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Caption::showText(std::string_view utf8) {
-    if (text_.show(utf8, *this) && labelOf(*this)) tellNameChanged(*this);
+    if (text_.show(utf8, *this)) tellCaptionedNameChanged(*this);
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {

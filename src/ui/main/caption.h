@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
-#include <QWidget>
 #include <string_view>
 
 #include "ui/common/bound_text.h"
 
 namespace ks::ui {
 
-// A label: an opaque box with a text in its font, colours and alignment. Painted directly, so that
-// the labels the draw rewrites cost next to nothing.
-class Caption : public QWidget {
+// A label: an opaque box with a text in its font, colours and alignment. A QLabel, so that a
+// caption names the control it is the buddy label of for screen readers as Qt's labels do; it
+// keeps its text and paints it itself, since QLabel::setText() lays the label out again and tells
+// a screen reader on every change, which the labels a run rewrites a thousand times a second
+// cannot afford.
+class Caption : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 

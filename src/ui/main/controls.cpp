@@ -1,10 +1,8 @@
 #include "ui/main/controls.h"
 
-#include "ui/common/accessible_text.h"
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
-#include "ui/main/panel.h"
 
 namespace ks::ui {
 
@@ -168,7 +166,7 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget) {
 }
 
 QWidget* addPanel(QWidget& parent, Id id, const TwipsBox& box, ColorRole back) {
-    auto* panel = new Panel(&parent);
+    auto* panel = new QWidget(&parent);
     fillBackground(*panel, back);
     return placed(panel, id, pixels(box));
 }
@@ -179,7 +177,7 @@ void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions)
         auto* caption = window.findChild<Caption*>(QString::fromLatin1(pair.caption));
         auto* control = window.findChild<QWidget*>(nameOf(pair.control));
         Q_ASSERT(caption && control);
-        relateLabel(*caption, *control);
+        caption->setBuddy(control);
     }
 }
 

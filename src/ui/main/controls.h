@@ -55,7 +55,8 @@ void followShownAndEnabled(GameView& view, Id id, QWidget& widget);
 // A plain panel of the game in a background colour.
 QWidget* addPanel(QWidget& parent, Id id, const TwipsBox& box, ColorRole back);
 
-// Ties each caption to the control it names (both found by name in the scope's window).
+// Makes each caption the buddy label of the control it names (both found by name in the scope's
+// window), which a screen reader then names by it.
 void relateCaptions(QWidget& scope, std::span<const layout::CaptionOf> captions);
 
 }  // namespace ks::ui

@@ -17,8 +17,7 @@ void keepQuietWhileRunning(GameView& view, QWidget& window) {
         setTextChangesQuiet(window, running);
         // The values named with their captions ("Wochen: 52") changed their names meanwhile.
         if (!running) {
-            for (Caption* value : window.findChildren<Caption*>())
-                if (labelOf(*value)) tellNameChanged(*value);
+            for (Caption* value : window.findChildren<Caption*>()) tellCaptionedNameChanged(*value);
         }
     });
 }

@@ -55,7 +55,10 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
         {"Label24", "mal 3 Richtige: 0", QAccessible::StaticText, "0"},
         {"Label22", "Wochen: 0", QAccessible::StaticText, "0"},
         {"Label19", "", QAccessible::StaticText, "DM"},
+        // The panels are groups, named by their title or, without one, by their own name.
         {"Frame1", "", QAccessible::Grouping, nullptr},
+        {"Frame2", "Spielschein", QAccessible::Grouping, nullptr},
+        {"Frame3", "", QAccessible::Grouping, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
