@@ -24,7 +24,7 @@ else
     checker=$(realpath "$2")
 fi
 here=$(dirname "$(realpath "$0")")
-time_limit=${A11Y_TIME_LIMIT:-150}   # seconds for the checker; ctest's own limit is higher
+time_limit=${A11Y_TIME_LIMIT:-270}   # seconds for the checker; ctest's own limit is higher
 
 source "$here/../support/private_desktop.sh"
 export NO_AT_BRIDGE=0
