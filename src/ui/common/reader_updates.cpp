@@ -1,8 +1,10 @@
 #include "ui/common/reader_updates.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/common/accessible_text.h"
 #include "ui/common/reader_state.h"
 
 namespace ks::ui {
@@ -43,6 +45,12 @@ void ReaderUpdates::receive(QAccessibleEvent* event) {
         case QAccessible::TextSelectionChanged:  // kept in its place among the others
             installed->sendHeld();
             return send(*event);
+        case QAccessible::NameChanged:
+            // A label tells each new text as its name; a run rewrites dozens a millisecond.
+            if (const auto* label = qobject_cast<QLabel*>(event->object());
+                label && textChangesQuiet(*label))
+                return;
+            return installed->hold(*event);
         default:
             return installed->hold(*event);
     }

@@ -8,12 +8,14 @@ namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
                  const QColor& back)
-    : QLabel(parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
+    : QLabel(text, parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Caption::showText(std::string_view utf8) {
-    if (text_.show(utf8, *this)) tellCaptionedNameChanged(*this);
+    if (!text_.show(utf8, *this)) return;
+    QLabel::setText(text_.text());  // what anyone who asks the label reads
+    tellCaptionedNameChanged(*this);
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {

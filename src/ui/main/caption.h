@@ -10,10 +10,9 @@
 namespace ks::ui {
 
 // A label: an opaque box with a text in its font, colours and alignment. A QLabel, so that a
-// caption names the control it is the buddy label of for screen readers as Qt's labels do; it
-// keeps its text and paints it itself, since QLabel::setText() lays the label out again and tells
-// a screen reader on every change, which the labels a run rewrites a thousand times a second
-// cannot afford.
+// caption names the control it is the buddy label of for screen readers as Qt's labels do, and
+// its text() is what it shows. It paints the text itself, also in the columns of the statistics
+// panel, which QLabel cannot lay out.
 class Caption : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)

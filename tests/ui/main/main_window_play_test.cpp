@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <set>
@@ -45,6 +46,11 @@ TEST_F(MainWindowPlay, DrawShowsSevenNumbersAndColoursTheMatches) {
     for (int k = 1; k <= 7; ++k) drawn.insert(textOf(QStringLiteral("Text%1").arg(k)));
     EXPECT_EQ(drawn, (std::set<QString>{"3", "17", "5", "40", "22", "9", "6"}));
     EXPECT_EQ(textOf("Text7"), "6");
+    // Every label reads as a QLabel what it shows.
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_EQ(label->text(), label->property("text").toString())
+            << label->objectName().toStdString();
+    EXPECT_EQ(window.findChild<QLabel*>("Label43(11)")->text(), "1");
 
     const QColor yellow = ui::color(ColorRole::MainMatch);
     const QColor magenta = ui::color(ColorRole::ZusatzMatch);
