@@ -99,6 +99,9 @@ void ReaderUpdates::hold(QAccessibleEvent& event) {
             return h.type == held.type && h.object == held.object && h.states == held.states;
         }))
         return;
+    // Where the keyboard ended up is what a reader says; a focus the command passed on is not.
+    if (held.type == QAccessible::Focus)
+        std::erase_if(held_, [](const Held& h) { return h.type == QAccessible::Focus; });
     held_.push_back(std::move(held));
     if (!sendQueued_) {
         sendQueued_ = true;
