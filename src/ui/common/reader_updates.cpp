@@ -60,6 +60,12 @@ void ReaderUpdates::hold(QAccessibleEvent& event) {
     QAccessibleInterface* face = event.accessibleInterface();
     if (!face) return;
     Held held{event.type(), QAccessible::uniqueId(face), {}, {}, 0, -1, {}, {}};
+    const auto keepText = [&held](const auto& change, QString removed, QString inserted) {
+        held.position = change.changePosition();
+        held.cursor = change.cursorPosition();
+        held.removed = std::move(removed);
+        held.inserted = std::move(inserted);
+    };
     switch (event.type()) {
         case QAccessible::StateChanged:
             held.states = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
@@ -69,24 +75,17 @@ void ReaderUpdates::hold(QAccessibleEvent& event) {
             break;
         case QAccessible::TextUpdated: {
             const auto& update = static_cast<QAccessibleTextUpdateEvent&>(event);
-            held.position = update.changePosition();
-            held.removed = update.textRemoved();
-            held.inserted = update.textInserted();
-            held.cursor = update.cursorPosition();
+            keepText(update, update.textRemoved(), update.textInserted());
             break;
         }
         case QAccessible::TextInserted: {
             const auto& insert = static_cast<QAccessibleTextInsertEvent&>(event);
-            held.position = insert.changePosition();
-            held.inserted = insert.textInserted();
-            held.cursor = insert.cursorPosition();
+            keepText(insert, {}, insert.textInserted());
             break;
         }
         case QAccessible::TextRemoved: {
             const auto& remove = static_cast<QAccessibleTextRemoveEvent&>(event);
-            held.position = remove.changePosition();
-            held.removed = remove.textRemoved();
-            held.cursor = remove.cursorPosition();
+            keepText(remove, remove.textRemoved(), {});
             break;
         }
         case QAccessible::TextCaretMoved:
