@@ -215,36 +215,39 @@ class Choice final : public QAccessibleWidget {
 };
 
 // The main window, whose children for a screen reader leave out what the open statistics panel
-// covers.
+// covers. While the panel is closed they are Qt's own.
 class MainWindowFace final : public QAccessibleWidget {
   public:
     explicit MainWindowFace(MainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-    int childCount() const override { return static_cast<int>(uncovered().size()); }
+    int childCount() const override {
+        return open() ? static_cast<int>(uncovered().size()) : QAccessibleWidget::childCount();
+    }
     QAccessibleInterface* child(int index) const override {
+        if (!open()) return QAccessibleWidget::child(index);
         const QList<QAccessibleInterface*> children = uncovered();
         return index >= 0 && index < children.size() ? children.at(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!open()) return QAccessibleWidget::indexOfChild(child);
         return static_cast<int>(uncovered().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
-        return found && uncovered().contains(found) ? found : nullptr;
+        return found && open() && !uncovered().contains(found) ? nullptr : found;
     }
 
   private:
+    const MainWindow& mainWindow() const { return *static_cast<const MainWindow*>(widget()); }
+    bool open() const { return mainWindow().statisticsOpen(); }
+    // The few children over the open panel, in their order.
     QList<QAccessibleInterface*> uncovered() const {
-        const auto& window = *static_cast<const MainWindow*>(widget());
         QList<QAccessibleInterface*> children;
-        const int count = QAccessibleWidget::childCount();
-        for (int i = 0; i < count; ++i) {
-            QAccessibleInterface* child = QAccessibleWidget::child(i);
-            const QObject* object = child ? child->object() : nullptr;
-            if (object && object->isWidgetType() &&
-                window.coveredByStatistics(*static_cast<const QWidget*>(object)))
-                continue;
-            if (child) children.append(child);
+        for (QObject* object : widget()->children()) {
+            const auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || mainWindow().coveredByStatistics(*child)) continue;
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
+                children.append(face);
         }
         return children;
     }

@@ -201,10 +201,7 @@ void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
         was = covered;
         if (!QAccessible::isActive()) return;
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (std::find(aboveStatistics_.begin(), aboveStatistics_.end(), child) !=
-                    aboveStatistics_.end() ||
-                !child->isVisible())
-                continue;
+            if (liesAboveStatistics(*child) || !child->isVisible()) continue;
             QAccessibleEvent shown(child,
                                    covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
@@ -214,10 +211,17 @@ void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
     });
 }
 
+bool MainWindow::statisticsOpen() const {
+    return view_.game().control(id::StatisticsPanel).visible;
+}
+
 bool MainWindow::coveredByStatistics(const QWidget& widget) const {
-    return widget.parentWidget() == this && view_.game().control(id::StatisticsPanel).visible &&
-           std::find(aboveStatistics_.begin(), aboveStatistics_.end(), &widget) ==
-               aboveStatistics_.end();
+    return widget.parentWidget() == this && statisticsOpen() && !liesAboveStatistics(widget);
+}
+
+bool MainWindow::liesAboveStatistics(const QWidget& widget) const {
+    return std::find(aboveStatistics_.begin(), aboveStatistics_.end(), &widget) !=
+           aboveStatistics_.end();
 }
 
 void MainWindow::addDrawBoxes() {

@@ -22,6 +22,7 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
+    bool statisticsOpen() const;
     // Whether the widget is one of the window's own controls that the open statistics panel
     // covers. A screen reader finds none of them while it is covered.
     bool coveredByStatistics(const QWidget& widget) const;
@@ -41,6 +42,7 @@ class MainWindow final : public QWidget {
     void addTimers();
     const QWidget& addScreenReaderSupport();
     void hideCoveredFromReaders(const QWidget& announcement);
+    bool liesAboveStatistics(const QWidget& widget) const;
     void orderTabChain();
     void moveFocusWithPanels();
     void focusAfterDisabling();
