@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/common/accessible_text.h"
-
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
@@ -13,9 +11,9 @@ Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, 
 }
 
 void Caption::showText(std::string_view utf8) {
-    if (!text_.show(utf8, *this)) return;
-    QLabel::setText(text_.text());  // what anyone who asks the label reads
-    tellCaptionedNameChanged(*this);
+    // QLabel::setText() also tells a screen reader the new name of a value named with its
+    // caption ("Wochen: 52").
+    if (text_.show(utf8, *this)) QLabel::setText(text_.text());
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {
