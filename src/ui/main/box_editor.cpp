@@ -1,5 +1,6 @@
 #include "ui/main/box_editor.h"
 
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -41,6 +42,20 @@ void BoxEditor::keepValueLineInView() {
 void BoxEditor::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
     keepValueLineInView();
+}
+
+bool BoxEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+// Qt 6.4's QWidgetTextControl::insertFromMimeData() reads the first of the data's formats without
+// looking whether there is one: a paste from an empty X11 clipboard, or a drop of data without
+// any format, reads past the end of an empty list. Only text comes in, through the cursor.
+void BoxEditor::insertFromMimeData(const QMimeData* source) {
+    if (!canInsertFromMimeData(source)) return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());  // over the selection, as a typed key would be
+    setTextCursor(cursor);
 }
 
 // The ring lies on the frame, which the editor repaints only when told.

@@ -16,6 +16,10 @@ class BoxEditor final : public QPlainTextEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Paste, the middle button and drops bring their text in here: as plain text, exactly as if
+    // it had been typed, and nothing at all from data without text.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     void keepValueLineInView();
