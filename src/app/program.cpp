@@ -6,6 +6,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
+#include "ui/common/reader_gate.h"
 #include "ui/common/reader_updates.h"
 #include "ui/main/accessible_controls.h"
 #include "ui/main/main_window.h"
@@ -29,6 +30,7 @@ void prepareApplication(QApplication& app) {
     installAccessibleControls();
     installAccessibleWindows();
     new ReaderUpdates(app);
+    ReaderGate::guardBridge(app);
 }
 
 Program::Program()
