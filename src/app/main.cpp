@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/program.h"
 
@@ -14,9 +15,17 @@ void preferX11UnderWayland() {
     if (!chosen && bothThere) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// A write to a display or bus that has gone away would end the program by SIGPIPE without a
+// word. Ignored, the write fails instead, and Qt ends the program with its own line on stderr
+// ("The X11 connection broke ...").
+void survivePeerGone() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    survivePeerGone();
     preferX11UnderWayland();
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
