@@ -5,6 +5,8 @@
 #   MODE theme: the same four pictures (manual, main window, quit question, message box) under
 #   openbox, once with Qt's default theme and once with the GTK 3 theme in its dark variant;
 #   every pixel must be the same.
+#   MODE display-gone: the X server ends while the program draws; the program must end at once,
+#   by itself (no signal), with one line on stderr that says why.
 set -u
 program=$(realpath "$1")
 mode=$2
@@ -66,6 +68,28 @@ case $mode in
             echo "dark theme: $screen: $differ pixels differ"
             [ "$differ" = 0 ] || status=1
         done
+        ;;
+    display-gone)
+        need openbox
+        wm_name=openbox
+        start_wm openbox
+        start_program
+        wait_for 20 eval 'wmctrl -l | grep -q Kugelsturm' || fail "the program showed no window"
+        xdotool key Return  # the splash's "Start"
+        sleep 1
+        xdotool key --repeat 400 --delay 2 z >/dev/null 2>&1 &  # "Ziehen", again and again
+        record $!
+        sleep 0.5
+        stop_recorded "${started[0]%% *}"  # the X server
+        ended() { [ -z "$(start_time "$program_pid")" ]; }
+        wait_for 10 ended || fail "the program did not end when its display went away"
+        wait "$program_pid"
+        code=$?
+        lines=$(grep -c . "$work/program.log")
+        echo "display gone: exit status $code, $lines line(s) on stderr: $(cat "$work/program.log")"
+        status=0
+        { [ "$code" -ge 1 ] && [ "$code" -lt 128 ]; } || status=1  # not ended by a signal
+        [ "$lines" -eq 1 ] && grep -q "X11 connection broke" "$work/program.log" || status=1
         ;;
     *)
         fail "unknown mode $mode"
