@@ -110,6 +110,7 @@ class Game {
     bool running() const { return control(id::RunTimer).enabled; }
     void announceDraw(bool inRun);
     void announceRunEnd();
+    std::string lastDrawResult() const;
     bool reachable(Id c) const;
 
     // The change handlers: what a change of a control's text runs (the table in textChanged()).

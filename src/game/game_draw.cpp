@@ -61,20 +61,26 @@ void Game::draw() {
     announceDraw(inRun);
 }
 
+// A stop at a class also says the draw that reached it.
 void Game::announceRunEnd() {
-    announce(announcements::runEnded(runEnd_, runEndClass_, trimmed(text(id::Years)),
-                                     trimmed(text(id::Weeks)), trimmed(text(id::ProfitOrLoss))));
+    const bool atClass = runEnd_ == announcements::RunEnd::ClassReached;
+    announce(announcements::runEnded(runEnd_, runEndClass_, atClass ? lastDrawResult() : "",
+                                     trimmed(text(id::Years)), trimmed(text(id::Weeks)),
+                                     trimmed(text(id::ProfitOrLoss))));
+}
+
+std::string Game::lastDrawResult() const {
+    std::array<int, kRows> classOfRow{};
+    for (std::size_t r = 0; r < classOfRow.size(); ++r)
+        classOfRow[r] = prizeClassOf(state_.rowScores[r]);
+    return announcements::drawResult(drawn_, classOfRow, trimmed(text(id::DrawWinnings)));
 }
 
 // A draw by hand says what it brought; in an automatic run only the draw that ends it speaks,
 // and says why the run stopped.
 void Game::announceDraw(bool inRun) {
     if (runEnded_) return announceRunEnd();
-    if (inRun) return;
-    std::array<int, kRows> classOfRow{};
-    for (std::size_t r = 0; r < classOfRow.size(); ++r)
-        classOfRow[r] = prizeClassOf(state_.rowScores[r]);
-    announce(announcements::drawResult(drawn_, classOfRow, trimmed(text(id::DrawWinnings))));
+    if (!inRun) announce(lastDrawResult());
 }
 
 void Game::hideNotices() {
@@ -87,9 +93,11 @@ bool Game::precheck() {
         case ticket::Playable::Yes:
             return true;
         case ticket::Playable::Empty:
+            announce(announcements::nothingToPlay(0));
             failDraw(messages::kEmptyTicket);
             return false;
         case ticket::Playable::IncompleteRow:
+            announce(announcements::nothingToPlay(ticket::firstIncompleteRow(cells_)));
             failDraw(messages::kIncompleteRow);
             return false;
     }
@@ -234,10 +242,12 @@ void Game::countStatistics() {
 
 // A draw that cannot run says why and falls back to the manual mode.
 void Game::failDraw(std::string_view text) {
+    const bool endsRun = running();
     message(text);
     runModeCommand(modes::Command::Manual);
     setChecked(id::ManualOption, true);
     setChecked(id::AutoOption, false);
+    if (endsRun) announce(announcements::backToManual());
 }
 
 }  // namespace ks

@@ -21,6 +21,7 @@ void Game::runModeCommand(modes::Command command) {
         }
     }
     if (wasRunning && !running()) runEnded_ = true;
+    if (!wasRunning && running()) announce(announcements::runStarted());
 }
 
 void Game::stopRun() {
@@ -94,12 +95,14 @@ void Game::resetBalance() {
     setAmount(id::TotalWinnings, state_.ZY);
     setAmount(id::ProfitOrLoss, state_.ZA);
     setFore(id::ProfitOrLoss, ColorRole::NoLoss);
+    announce(announcements::balanceReset());
 }
 
 void Game::resetStatistics() {
     state_.frequencies.fill(0);
     spread_.clear();
     for (int n = 1; n <= kNumbers; ++n) setWhole(id::statBox(n), 0);
+    announce(announcements::statisticsReset());
 }
 
 }  // namespace ks

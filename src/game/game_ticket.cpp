@@ -33,18 +33,26 @@ void Game::ticketChecks(int cell) {
     setAmount(id::StakePerGame, state_.AZ);
 
     state_.ZB = state_.AZ * ticket::pricedRows(cells_);
+    const std::string stakeBefore = text(id::StakePerDraw);
     setAmount(id::StakePerDraw, state_.ZB);
+    if (text(id::StakePerDraw) != stakeBefore)
+        announce(announcements::stakePerWeek(text(id::StakePerDraw)));
     if (!valid) message(messages::kBadStake);
 
     ticket::forEachDuplicate(cells_, [this](int, int) { message(messages::kDuplicate); });
 }
 
 void Game::deleteLastNumber() {
-    if (const auto cell = ticket::lastFilledCell(cells_))
+    if (const auto cell = ticket::lastFilledCell(cells_)) {
+        announce(announcements::numberDeleted(*cell));
         setText(id::cell(*cell), ticket::textOf(0));
+    }
+    if (!ticket::lastFilledCell(cells_)) announce(announcements::ticketEmpty());
 }
 
 void Game::deleteAllNumbers() {
+    announce(announcements::allNumbersDeleted());
+    announce(announcements::ticketEmpty());
     for (int k = kCells - 1; k >= 0; --k) setText(id::cell(k), ticket::textOf(0));
     for (int k = 0; k < kCells; ++k) setBack(id::cell(k), ColorRole::WindowBackground);
 }

@@ -47,7 +47,7 @@ void Game::guideNext() {
         if (!control(id::guidePage(page)).visible) continue;
         showGuidePage(page + 1);
         if (page + 1 == kGuidePages) setEnabled(id::GuideNext, false);
-        return;
+        return announce(announcements::guidePage(page + 1));
     }
 }
 
@@ -58,7 +58,7 @@ void Game::guidePrevious() {
         // Pages are set from the last down to the first.
         for (int p = kGuidePages; p >= 1; --p) setVisible(id::guidePage(p), p == page - 1);
         if (page - 1 == 1) setEnabled(id::GuidePrevious, false);
-        return;
+        return announce(announcements::guidePage(page - 1));
     }
 }
 

@@ -44,12 +44,15 @@ std::optional<int> lastFilledCell(const CellCodes& cells) {
 
 Playable checkPlayable(const CellCodes& cells) {
     if (cells[0] == kBlank) return Playable::Empty;
+    return firstIncompleteRow(cells) > 0 ? Playable::IncompleteRow : Playable::Yes;
+}
+
+int firstIncompleteRow(const CellCodes& cells) {
     for (int row = 1; row <= kRows; ++row) {
         const auto first = static_cast<std::size_t>(firstCellOf(row));
-        if (cells[first] != kBlank && cells[first + kRowLength - 1] == kBlank)
-            return Playable::IncompleteRow;
+        if (cells[first] != kBlank && cells[first + kRowLength - 1] == kBlank) return row;
     }
-    return Playable::Yes;
+    return 0;
 }
 
 int pricedRows(const CellCodes& cells) {

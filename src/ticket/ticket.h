@@ -37,6 +37,8 @@ std::optional<int> lastFilledCell(const CellCodes& cells);
 // What a draw finds when it looks at the ticket before drawing.
 enum class Playable { Yes, Empty, IncompleteRow };
 Playable checkPlayable(const CellCodes& cells);
+// The first tip row begun and not complete (its first cell filled, its sixth blank), 0 if none.
+int firstIncompleteRow(const CellCodes& cells);
 
 // The number of the highest tip row whose sixth cell is filled, 0 when none is: the stake per draw
 // is the stake per game times this.

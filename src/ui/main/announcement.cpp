@@ -22,6 +22,8 @@ Announcement::~Announcement() {
 
 void Announcement::announce(std::string_view text) {
     const bool first = pending_.isEmpty();
+    // One sentence after the other, each with its full stop.
+    if (!first && !pending_.endsWith(QLatin1Char('.'))) pending_ += QLatin1Char('.');
     if (!first) pending_ += QLatin1Char(' ');
     pending_ += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // Spoken once the command is done and every widget has told its own changes: a stop

@@ -1,5 +1,7 @@
 #include "ui/windows/guide_pages.h"
 
+#include "game/guide_headings.h"
+
 namespace ks::guide {
 namespace {
 
@@ -39,7 +41,7 @@ TextLabel bigLine(int top, std::string_view text) {
 
 Page general() {
     return {
-        "Allgemein:",
+        kHeadings[0],
         {
             paragraph(600, 9495, 255,
                       "Kugelsturm ist eine Anwendung zur realistischen Simulation des "
@@ -77,7 +79,7 @@ Page general() {
 
 Page keypad() {
     return {
-        "Tastatur:",
+        kHeadings[1],
         {
             term(600, "Tasten 1 - 49:"),
             explanation(600, kOneLine, "Hiermit geben Sie \"Ihre Glückszahlen\" ein."),
@@ -124,7 +126,7 @@ Page keypad() {
 
 Page preparation() {
     return {
-        "Vorbereitungen:",
+        kHeadings[2],
         {
             paragraph(600, 10695, 495,
                       "Machen Sie sich zuerst mit der Oberfläche vertraut. Außer den "
@@ -160,7 +162,7 @@ Page preparation() {
 
 Page manualMode() {
     return {
-        "Manueller Spielmodus:",
+        kHeadings[3],
         {
             paragraph(600, 10575, 255,
                       "Das Programm ist standardmäßig auf den manuellen Spielmodus eingestellt."),
@@ -198,7 +200,7 @@ Page manualMode() {
 
 Page automaticMode() {
     return {
-        "Automatischer Spielmodus:",
+        kHeadings[4],
         {
             paragraph(600, 10695, 495,
                       "Im automatischen Spielmodus macht Kugelsturm seinem Namen alle Ehre, denn "
@@ -236,7 +238,7 @@ Page automaticMode() {
 
 Page about() {
     return {
-        "Über Kugelsturm:",
+        kHeadings[5],
         {
             bigLine(1680, "Kugelsturm"),
             bigLine(2520, versionLine()),

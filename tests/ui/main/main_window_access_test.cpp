@@ -147,12 +147,12 @@ TEST_F(MainWindowAccess, ResultsAreSaidByANotification) {
     for (int n = 8; n <= 12; ++n) click(QStringLiteral("Command%1").arg(n));
     QCoreApplication::processEvents();
     // Whatever came before it was spoken is said at once, in order.
-    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).startsWith("Reihe 1, Feld 2: 8 Reihe"));
+    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).startsWith("Reihe 1, Feld 2: 8. Reihe"));
     random.queue({7, 8, 9, 20, 21, 22, 23});
     click("Command55");
     QCoreApplication::processEvents();
     EXPECT_EQ(accessible(said)->text(QAccessible::Name),
-              "Gezogen: 7, 8, 9, 20, 21, 22, Zusatzzahl 23. Drei Richtige in Reihe 1. "
+              "Gezogen: 7, 8, 9, 20, 21, 22, Zusatzzahl 23. 3 Richtige in Reihe 1. "
               "Gewinn 10 DM.");
     EXPECT_EQ(said->focusPolicy(), Qt::NoFocus);
 }
