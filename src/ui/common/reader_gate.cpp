@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace ks::ui {
 
@@ -25,6 +26,7 @@ constexpr QLatin1String kEditableText("org.a11y.atspi.EditableText");
 constexpr QLatin1String kSelection("org.a11y.atspi.Selection");
 constexpr QLatin1String kTable("org.a11y.atspi.Table");
 constexpr QLatin1String kText("org.a11y.atspi.Text");
+constexpr QLatin1String kValue("org.a11y.atspi.Value");
 constexpr QLatin1String kProperties("org.freedesktop.DBus.Properties");
 
 // A range of text as AT-SPI's GetBoundedRanges returns it: (start, end, text, data).
@@ -75,7 +77,8 @@ QWidget* widgetOf(QAccessibleInterface* face) {
     return nullptr;
 }
 
-// What a call does to the game: nothing, act (press, toggle, focus, select), or edit a text.
+// What a call does to the game: nothing, act (press, toggle, focus, select), or edit a text or
+// a value.
 enum class Effect { None, Act, Edit };
 
 Effect effectOf(const QDBusMessage& call) {
@@ -95,13 +98,15 @@ Effect effectOf(const QDBusMessage& call) {
                    ? Effect::Act
                    : Effect::None;
     }
-    if (face == kProperties && member == QLatin1String("Set")) return Effect::Act;  // a value
+    if (face == kValue && member == QLatin1String("SetCurrentValue")) return Effect::Edit;
+    if (face == kProperties && member == QLatin1String("Set")) return Effect::Edit;  // a value
     return Effect::None;
 }
 
 // Whether a user could do the same with the mouse or the keyboard now: nothing behind an open
-// message box, and no text edited in a field that is not on screen (an idle editor keeps the
-// text of its last visit, so an edit there would be made to an old text).
+// message box, and no text or value edited in a widget that is not on screen (an idle editor
+// keeps the text of its last visit, so an edit there would be made to an old text; Qt 6.4 crashes
+// when the hidden scroll bar of an editor is given a value).
 bool reachable(const QWidget* widget, Effect effect) {
     if (!widget) return true;
     const QWidget* modal = QApplication::activeModalWidget();
@@ -186,9 +191,40 @@ QDBusMessage withSaneInsert(QDBusMessage call, QAccessibleInterface* face) {
     return call;
 }
 
+// Qt 6.4's adaptor reads a second argument of GetAll, which has one, and crashes; it leaves a Set
+// of a property other than a value unanswered. The program offers each property by Get, and
+// only a value to set.
+std::optional<QDBusMessage> answerForProperties(const QDBusMessage& call) {
+    if (call.interface() != kProperties) return std::nullopt;
+    if (call.member() == QLatin1String("GetAll"))
+        return call.createErrorReply(QDBusError::NotSupported,
+                                     QStringLiteral("ask for each property with Get"));
+    const QList<QVariant> args = call.arguments();
+    const bool setsValue = args.size() == 3 && args[0].toString() == kValue &&
+                           args[1].toString() == QLatin1String("CurrentValue");
+    if (call.member() == QLatin1String("Set") && !setsValue)
+        return call.createErrorReply(QDBusError::PropertyReadOnly,
+                                     QStringLiteral("only a value can be set"));
+    return std::nullopt;
+}
+
+// Qt 6.4's adaptor walks every offset between the two it is given, two billion for a range
+// from INT_MIN: the range is kept within the text.
+QDBusMessage withRangeInText(QDBusMessage call, QAccessibleInterface* face) {
+    QList<QVariant> args = call.arguments();
+    QAccessibleTextInterface* shown = face ? face->textInterface() : nullptr;
+    if (args.size() < 2 || !shown) return call;
+    const int length = shown->characterCount();
+    args[0] = std::clamp(args[0].toInt(), 0, length);
+    args[1] = std::clamp(args[1].toInt(), 0, length);
+    call.setArguments(args);
+    return call;
+}
+
 // Every call that asks for a boolean answer and acts; the others get an empty answer.
 bool answersWithBoolean(const QDBusMessage& call) {
-    return call.interface() != kProperties && call.member() != QLatin1String("CopyText");
+    return call.interface() != kProperties && call.member() != QLatin1String("CopyText") &&
+           call.member() != QLatin1String("SetCurrentValue");
 }
 
 }  // namespace
@@ -211,6 +247,10 @@ bool ReaderGate::handleMessage(const QDBusMessage& message, const QDBusConnectio
         connection.send(message.createReply(QVariant::fromValue(QList<TextRange>{})));
         return true;
     }
+    if (const std::optional<QDBusMessage> answer = answerForProperties(message)) {
+        connection.send(*answer);
+        return true;
+    }
     const Effect effect = effectOf(message);
     if (effect != Effect::None && !reachable(widgetOf(face), effect)) {
         connection.send(answersWithBoolean(message) ? message.createReply(false)
@@ -224,6 +264,8 @@ bool ReaderGate::handleMessage(const QDBusMessage& message, const QDBusConnectio
     }
     if (message.interface() == kEditableText && message.member() == QLatin1String("InsertText"))
         return adaptor_->handleMessage(withSaneInsert(message, face), connection);
+    if (message.interface() == kText && message.member() == QLatin1String("GetRangeExtents"))
+        return adaptor_->handleMessage(withRangeInText(message, face), connection);
     return adaptor_->handleMessage(message, connection);
 }
 

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# atspi_fuzz.sh PROGRAM FUZZER: a private desktop - Xvfb on a free display, openbox (for the
+# keyboard focus), a D-Bus session bus, the accessibility bus and its registry - with PROGRAM in
+# it, Qt's accessibility on, and FUZZER (Debian's python3) calling every AT-SPI method of every
+# object of it. Exits 0 when the fuzzer passed and the program is still running afterwards; else
+# shows the end of the fuzzer's log and the program's output (an AddressSanitizer report, say).
+#
+# ATSPI_FUZZ_TIME_LIMIT: seconds for the fuzzer (default 180). ATSPI_FUZZ_BOUND_MS: the slowest
+# answer allowed; for a program built with AddressSanitizer 500 ms unless set, else the
+# fuzzer's 50 ms. ATSPI_FUZZ_SEED, ATSPI_FUZZ_CALLS: see the fuzzer.
+# Every process is started here in the background and ended by its PID, newest first, on every
+# way out: see tests/support/private_desktop.sh.
+set -u
+
+program=$(realpath "$1")
+fuzzer=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+time_limit=${ATSPI_FUZZ_TIME_LIMIT:-180}
+
+source "$here/../support/private_desktop.sh"
+export NO_AT_BRIDGE=0
+
+need Xvfb openbox xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher \
+    /usr/libexec/at-spi2-registryd /usr/bin/python3
+start_xvfb 1280 1024
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+record $!
+# The processes a call may wait for besides the program: the X server and the window manager
+# (the program may wait for their answers), the accessibility bus (below). The fuzzer reads
+# how long they waited for a CPU.
+export ATSPI_FUZZ_PEERS="$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock") $!"
+wm_ready() {  # openbox has taken over the screen: it publishes the current desktop
+    xdotool get_desktop >/dev/null 2>"$work/xdotool.log"
+}
+wait_for 20 wm_ready || fail "openbox did not start"
+
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/run/bus" \
+    >"$work/dbus.log" 2>&1 &
+record $!
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/run/bus
+wait_for 20 test -S "$work/run/bus" || fail "the D-Bus session bus did not start"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+launcher=$!
+record "$launcher"
+wait_for 20 eval 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1' || fail "the accessibility bus did not start"
+for proc in /proc/[0-9]*; do   # the launcher's own bus daemon, ended before the launcher
+    if [ "$(parent_of "${proc#/proc/}")" = "$launcher" ]; then
+        record "${proc#/proc/}"
+        ATSPI_FUZZ_PEERS+=" ${proc#/proc/}"
+    fi
+done
+/usr/libexec/at-spi2-registryd --use-gnome-session=false >"$work/registryd.log" 2>&1 &
+record $!
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null 2>&1
+
+# A program built with AddressSanitizer is slower and maps far more address space than any
+# limit; its leak report at exit (Qt's and D-Bus's caches) is not what is tested here, while a
+# crash under fuzzing still shows with its report. Any other program gets 4 GB of address
+# space: a call that makes it grow without end ends it rather than the machine's memory.
+if grep -q __asan_init "$program"; then
+    export ATSPI_FUZZ_BOUND_MS=${ATSPI_FUZZ_BOUND_MS:-500}
+    memory=unlimited
+else
+    memory=4194304
+fi
+(
+    ulimit -v "$memory"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        exec "$program" >"$work/program.log" 2>&1
+) &
+program_pid=$!
+record "$program_pid"
+program_started=${started[${#started[@]} - 1]}
+
+# In the background, so that a signal to this script is handled at once.
+export PROGRAM_PID=$program_pid ATSPI_FUZZ_LOG=${ATSPI_FUZZ_LOG:-$work/fuzzer.log}
+timeout -k 5 "$time_limit" /usr/bin/python3 -B "$fuzzer" &
+record $!
+wait $!
+status=$?
+[ "$status" -eq 124 ] && echo "atspi_fuzz: the fuzzer did not finish within $time_limit s" >&2
+if gone $program_started; then
+    echo "atspi_fuzz: the program has ended" >&2
+    status=1
+fi
+if [ "$status" -ne 0 ]; then
+    [ -s "$ATSPI_FUZZ_LOG" ] && { echo "--- the fuzzer's last calls"; tail -n 30 "$ATSPI_FUZZ_LOG"
+                                 } >&2
+    [ -s "$work/program.log" ] && { echo "--- program output"; tail -n 80 "$work/program.log"; } >&2
+fi
+exit "$status"
