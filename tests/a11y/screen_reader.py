@@ -85,7 +85,10 @@ class Event:
 
 heard = []
 for kind in ("object:text-changed", "object:value-changed", "object:property-change",
-             "object:state-changed", "focus:", "window:"):
+             "object:state-changed", "object:children-changed", "object:text-caret-moved",
+             "object:text-selection-changed", "object:selection-changed",
+             "object:active-descendant-changed", "object:visible-data-changed", "focus:",
+             "window:"):
     pyatspi.Registry.registerEventListener(lambda ev: heard.append(Event(ev)), kind)
 
 
@@ -121,6 +124,22 @@ def changes(since):
 
 def focus_events(since):
     return [e for e in heard[since:] if e.is_focus()]
+
+
+# Orca starts dropping what it would say once more than 50 events wait in its queue.
+MOST_EVENTS = 40
+event_counts = []
+
+
+def count_events(what, since, settle=1.0):
+    """The events a user action sent from `since` on, once the program had `settle` seconds to
+    send them; checked against what Orca takes without dropping."""
+    pump(settle)
+    n = len(heard) - since
+    event_counts.append(f"{what} {n}")
+    check(f"{what} sends at most {MOST_EVENTS} accessibility events", n <= MOST_EVENTS,
+          f"{n}: " + ", ".join(str(e) for e in heard[since:since + 60]))
+    return n
 
 
 # ---- the tree ---------------------------------------------------------------------------------
@@ -512,18 +531,22 @@ def check_run_stop(rows):
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Modus Auto' does not enable 'Start'")
     said, began = clock(), time.monotonic()
-    weeks_before = played()
+    since = mark()
     act(start, "Press")
+    expect_speech(f"the start of an automatic run with {rows}", r"Automatik läuft\.", said, 3)
     if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Start' does not enable 'Stop'")
-    pump(1.0)
+    count_events(f"'Start' with {rows}", since, 0.5)
+    pump(0.5)
     during, weeks_at = mark(), played()
     pump(0.5)
     events = len(heard) - during
     weeks_during = played()
+    since = mark()
     act(stop, "Press")
-    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 10):
+    if not wait_until(lambda: has(one("Zahl 7", PUSH), pyatspi.STATE_SENSITIVE), 10):
         raise Stop("'Stop' does not stop the run")
+    count_events(f"'Stop' with {rows}", since)
     figure(f"the run with {rows}", f"stopped {time.monotonic() - began:.1f} s after 'Start'")
     figure(f"AT-SPI events while the run with {rows} went",
            f"{events} in 0.5 s, {weeks_during - weeks_at} draws meanwhile")
@@ -540,6 +563,72 @@ def check_run_stop(rows):
            f"Jahre {years}, Wochen {weeks}, Bilanz {balance}")
     pump(3.0)  # time for Orca to speak before the next steps' events pile up behind it
     act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
+
+
+def halted():
+    """True once an automatic run has halted: the keypad is enabled again."""
+    return has(one("Zahl 7", PUSH), pyatspi.STATE_SENSITIVE)
+
+
+def figures_said():
+    """The figures as Orca says them after a stop, read from the screen."""
+    years, weeks = text(value_label("Jahre")), text(value_label("Wochen"))
+    balance = text(one("Gewinn oder Verlust in DM", TEXT))
+    return re.escape(f"Jahre {years}, Wochen {weeks}, Bilanz {balance} DM.")
+
+
+def check_class_stop():
+    """With all twelve rows and "Stop bei 3 Richtigen" ticked, the run halts at the first draw
+    with three correct in a row, and Orca says so with the draw, the rows and the figures."""
+    act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
+    check3 = one("Stop bei 3 Richtigen", pyatspi.ROLE_CHECK_BOX)
+    if not wait_until(lambda: has(check3, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Modus Auto' does not enable the stop check boxes")
+    act(check3, "Press")
+    if not wait_until(lambda: has(check3, pyatspi.STATE_CHECKED), 3):
+        raise Stop("'Stop bei 3 Richtigen' cannot be ticked")
+    pump(1.0)
+    said, since, before = clock(), mark(), played()
+    act(one("Start", PUSH), "Press")
+    if not wait_until(lambda: played() > before and halted(), 30):
+        raise Stop("the run did not halt at three correct")
+    count_events("a run from 'Start' to its stop at three correct", since)
+    expect_speech("a stop at a ticked class", r"Angehalten bei 3 Richtigen\. Gezogen: [0-9, ]+"
+                  r"Zusatzzahl [0-9]+\. (.* )?3 Richtige in Reihe [0-9, und]+\. .*" +
+                  figures_said(), said, 8)
+    act(check3, "Press")
+    pump(2.0)
+
+
+def check_hundred_years():
+    """After "Bilanz löschen" a run goes on until the end of the hundredth year and says so."""
+    focus_on("Bilanz löschen")
+    said, since = clock(), mark()
+    key("space")
+    count_events("'Bilanz löschen'", since)
+    expect_speech("'Bilanz löschen'", r"Bilanz gelöscht\.", said, 3)
+    pump(1.0)
+    said = clock()
+    act(one("Start", PUSH), "Press")
+    if not wait_until(lambda: played() > 0 and halted(), 60):
+        raise Stop("the run did not halt after 100 years")
+    figure("the end of the hundredth year", f"{played()} weeks after 'Bilanz löschen'")
+    check("the run halts after 100 years", played() == 5200, played())
+    expect_speech("the end of a run after 100 years",
+                  r"Angehalten nach 100 Jahren\. " + figures_said(), said, 90)
+    pump(2.0)
+    act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
+
+
+def check_correction():
+    """'Letzte Zahl löschen' says which cell it emptied."""
+    focus_on("Letzte Zahl löschen")
+    pump(1.0)
+    said, since = clock(), mark()
+    key("space")
+    count_events("'Letzte Zahl löschen'", since)
+    expect_speech("'Letzte Zahl löschen'", r"Reihe 12, Feld 6 gelöscht\.", said, 3)
+    pump(2.0)
 
 
 BOUNDARIES = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
@@ -662,8 +751,12 @@ def check_focus_events(order):
 
 def check_quit_question():
     focus_on("Beenden")
+    pump(1.0)
+    said, since = clock(), mark()
     key("space")
     nein = wait_until(lambda: named("Nein", PUSH), 5)
+    count_events("the quit question", since)
+    expect_speech("the quit question, within half a second", r"Programm beenden", said, 0.5)
     if not nein:
         raise Stop("Space on 'Beenden' does not show the quit question")
     question = next((w for w in windows()
@@ -675,15 +768,28 @@ def check_quit_question():
     check("the quit question's name or description holds the question",
           QUESTION in question.name or QUESTION in question.description,
           f"name '{question.name}', description '{question.description}'")
+    said, since = clock(), mark()
     key("Escape")
     closed = wait_until(lambda: not has(nein[0], pyatspi.STATE_SHOWING), 3)
     check("Escape answers the quit question with 'Nein'", closed and program_alive())
+    count_events("'Nein' on the quit question", since)
+    expect_speech("where the focus went after 'Nein'", r"Beenden", said, 3)
     if closed:
         back = wait_until(lambda: [f for f in focused() if f.name == "Beenden"], 2)
         check("after 'Nein' the focus is back on 'Beenden'", back,
               ", ".join(describe(f) for f in focused()))
         check("after 'Nein' the main window is usable",
               has(one("Ziehen", PUSH), pyatspi.STATE_SENSITIVE))
+    pump(1.0)
+    said = clock()
+    key("ctrl+q")
+    asked = wait_until(lambda: has(nein[0], pyatspi.STATE_SHOWING), 3)
+    check("Ctrl+Q asks the quit question", asked)
+    pump(1.5)  # time to speak it before Escape closes it
+    expect_speech("the quit question after Ctrl+Q, within half a second", r"Programm beenden",
+                  said, 0.5)
+    key("Escape")
+    wait_until(lambda: not has(nein[0], pyatspi.STATE_SHOWING), 3)
 
 
 def played():
@@ -764,12 +870,18 @@ def main():
         check_win(weeks)
         progress("check_run_stop with twelve rows")
         check_run_stop("twelve tip rows")
+        progress("check_class_stop")
+        check_class_stop()
+        progress("check_hundred_years")
+        check_hundred_years()
         progress("check_statistics_panel")
         order = check_statistics_panel()
         progress("check_focus_events")
         check_focus_events(order)
         progress("check_evaluation")
         check_evaluation()
+        progress("check_correction")
+        check_correction()
         progress("check_quit_question")
         check_quit_question()
     except Stop as stop:
@@ -777,6 +889,7 @@ def main():
     print("screen reader figures:")
     for line in figures:
         print("  " + line)
+    print(f"  accessibility events per action: {'; '.join(event_counts)}")
     print(f"  run time: {time.monotonic() - began:.0f} s")
     for line in failures:
         print("FAILED: " + line)

@@ -78,6 +78,13 @@ wait_for 30 test -s "$A11Y_ORCA_LOG" || fail "Orca did not start"
 sleep 3
 [ -n "$(start_time "$orca")" ] || fail "Orca ended at start"
 
+# A11Y_BUSY_LOOPS=N: N loops that keep the cores busy beside the program and Orca, as on a loaded
+# machine; what a reader hears must not depend on a quiet one.
+for ((i = 0; i < ${A11Y_BUSY_LOOPS:-0}; i++)); do
+    (while :; do :; done) &
+    record $!
+done
+
 if [ -n "$bench" ]; then
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
         "$bench" >"$work/bench.log" 2>&1 &

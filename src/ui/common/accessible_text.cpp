@@ -1,5 +1,7 @@
 #include "ui/common/accessible_text.h"
 
+#include "ui/common/reader_updates.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QWidget>
@@ -7,8 +9,6 @@
 namespace ks::ui {
 
 namespace {
-constexpr const char* kQuietProperty = "ks_quiet_texts";
-
 QLabel* buddyLabelAmong(const QObjectList& objects, const QWidget& widget) {
     for (QObject* object : objects) {
         auto* label = qobject_cast<QLabel*>(object);
@@ -19,18 +19,9 @@ QLabel* buddyLabelAmong(const QObjectList& objects, const QWidget& widget) {
 }  // namespace
 
 void announceTextChange(QWidget& widget, const QString& before, const QString& after) {
-    if (!QAccessible::isActive() || textChangesQuiet(widget)) return;
+    if (!QAccessible::isActive() || ReaderUpdates::quiet()) return;
     QAccessibleTextUpdateEvent event(&widget, 0, before, after);
     QAccessible::updateAccessibility(&event);
-}
-
-void setTextChangesQuiet(QWidget& window, bool quiet) {
-    window.setProperty(kQuietProperty, quiet);
-}
-
-bool textChangesQuiet(const QWidget& widget) {
-    const QWidget* window = widget.window();
-    return window && window->property(kQuietProperty).toBool();
 }
 
 QLabel* captionOf(const QWidget& widget) {
@@ -40,7 +31,7 @@ QLabel* captionOf(const QWidget& widget) {
 }
 
 void tellCaptionedNameChanged(QWidget& value) {
-    if (!QAccessible::isActive() || textChangesQuiet(value) || !captionOf(value)) return;
+    if (!QAccessible::isActive() || ReaderUpdates::quiet() || !captionOf(value)) return;
     QAccessibleEvent event(&value, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

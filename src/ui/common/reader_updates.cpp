@@ -1,5 +1,6 @@
 #include "ui/common/reader_updates.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -14,11 +15,26 @@ namespace {
 // Qt's hook is a plain function without context: it finds the one instance here.
 ReaderUpdates* installed = nullptr;
 
+constexpr const char* kQuietProperty = "ks_readers_quiet";
+
 // The bridge reads the current state, name and value when it sends these, so one of each per
 // object is enough.
 bool coalesces(QAccessible::Event type) {
     return type == QAccessible::StateChanged || type == QAccessible::NameChanged ||
            type == QAccessible::DescriptionChanged || type == QAccessible::ValueChanged;
+}
+
+// More controls than this enabled or disabled by one command are a crowd: two events each would
+// fill Orca's queue of 50.
+constexpr std::size_t kCrowd = 12;
+
+bool isNotification(QAccessibleEvent& event) {
+    QAccessibleInterface* face = event.accessibleInterface();
+    return face && face->role() == QAccessible::Notification;
+}
+
+bool changesEnabled(const QAccessible::State& states) {
+    return states.disabled;
 }
 
 }  // namespace
@@ -33,9 +49,23 @@ ReaderUpdates::~ReaderUpdates() {
     installed = nullptr;
 }
 
+void ReaderUpdates::setQuiet(bool quiet) {
+    qApp->setProperty(kQuietProperty, quiet);
+    if (!quiet && installed) installed->tellShownAfterQuiet();
+}
+
+bool ReaderUpdates::quiet() {
+    return qApp && qApp->property(kQuietProperty).toBool();
+}
+
 void ReaderUpdates::receive(QAccessibleEvent* event) {
     if (!QAccessible::isActive() || !installed) return;
     switch (event->type()) {
+        case QAccessible::ObjectShow:
+        case QAccessible::ObjectHide:
+            // A notification is what a reader must hear, quiet or not.
+            if (quiet() && !isNotification(*event)) return installed->noteShownWhileQuiet(*event);
+            return installed->hold(*event);
         case QAccessible::TableModelChanged:
             return;  // Qt has updated the table before; the bridge has nothing to send
         case QAccessible::ObjectDestroyed:
@@ -47,9 +77,7 @@ void ReaderUpdates::receive(QAccessibleEvent* event) {
             return send(*event);
         case QAccessible::NameChanged:
             // A label tells each new text as its name; a run rewrites dozens a millisecond.
-            if (const auto* label = qobject_cast<QLabel*>(event->object());
-                label && textChangesQuiet(*label))
-                return;
+            if (qobject_cast<QLabel*>(event->object()) && quiet()) return;
             return installed->hold(*event);
         default:
             return installed->hold(*event);
@@ -113,17 +141,101 @@ void ReaderUpdates::forget(QAccessibleEvent& event) {
     if (!face) return;
     const QAccessible::Id gone = QAccessible::uniqueId(face);
     std::erase_if(held_, [gone](const Held& h) { return h.object == gone; });
+    untoldEnabled_.erase(gone);
+    shownWhileQuiet_.erase(gone);
+}
+
+// A window shown or hidden brings its contents along: a reader reads them from the window, and
+// the show or hide of each widget in it would only make it slower to speak the window.
+void ReaderUpdates::leaveOutWhatComesWithItsWindow(std::vector<Held>& held) {
+    const auto isShowOrHide = [](const Held& h) {
+        return h.type == QAccessible::ObjectShow || h.type == QAccessible::ObjectHide;
+    };
+    const auto widgetOf = [](const Held& h) -> QWidget* {
+        QAccessibleInterface* face = QAccessible::accessibleInterface(h.object);
+        return face ? qobject_cast<QWidget*>(face->object()) : nullptr;
+    };
+    std::unordered_set<const QWidget*> windows;
+    for (const Held& h : held)
+        if (QWidget* widget = isShowOrHide(h) ? widgetOf(h) : nullptr; widget && widget->isWindow())
+            windows.insert(widget);
+    if (windows.empty()) return;
+    std::erase_if(held, [&](const Held& h) {
+        QWidget* widget = isShowOrHide(h) ? widgetOf(h) : nullptr;
+        return widget && !widget->isWindow() && windows.contains(widget->window());
+    });
+}
+
+void ReaderUpdates::noteShownWhileQuiet(QAccessibleEvent& event) {
+    QAccessibleInterface* face = event.accessibleInterface();
+    if (!face) return;
+    // The first change tells how it was before: shown if it is hidden now, and the other way.
+    shownWhileQuiet_.try_emplace(QAccessible::uniqueId(face),
+                                 event.type() == QAccessible::ObjectHide);
+}
+
+void ReaderUpdates::tellShownAfterQuiet() {
+    const auto noted = std::exchange(shownWhileQuiet_, {});
+    for (const auto& [object, wasVisible] : noted) {
+        QAccessibleInterface* face = QAccessible::accessibleInterface(object);
+        auto* widget = face && face->isValid() ? qobject_cast<QWidget*>(face->object()) : nullptr;
+        if (!widget || widget->isVisible() == wasVisible) continue;
+        QAccessibleEvent event(
+            widget, widget->isVisible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        hold(event);
+    }
+}
+
+void ReaderUpdates::keepManyEnabledChangesUntold(std::vector<Held>& held) {
+    const auto crowd = std::count_if(held.begin(), held.end(), [](const Held& h) {
+        return h.type == QAccessible::StateChanged && changesEnabled(h.states);
+    });
+    if (static_cast<std::size_t>(crowd) <= kCrowd) return;
+    QAccessible::Id focus = 0;
+    if (QWidget* widget = QApplication::focusWidget())
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+            focus = QAccessible::uniqueId(face);
+    for (Held& h : held) {
+        if (h.type != QAccessible::StateChanged || !changesEnabled(h.states) || h.object == focus)
+            continue;
+        h.states.disabled = false;
+        untoldEnabled_.insert(h.object);
+    }
+    // What is left of a change that was only the enabled state says nothing.
+    std::erase_if(held, [](const Held& h) {
+        return h.type == QAccessible::StateChanged && h.states == QAccessible::State();
+    });
+}
+
+// A reader presents the control the keyboard reaches with the states it knows of it.
+void ReaderUpdates::tellEnabledStateFirst(const Held& focus) {
+    if (untoldEnabled_.erase(focus.object) == 0) return;
+    if (QAccessibleInterface* face = QAccessible::accessibleInterface(focus.object)) {
+        QAccessible::State enabled;
+        enabled.disabled = true;  // the bridge sends the state the control has now
+        QAccessibleStateChangeEvent event(face, enabled);
+        send(event);
+    }
 }
 
 void ReaderUpdates::sendHeld() {
     sendQueued_ = false;
     // Sending may bring new updates (a reader's answer): they wait for the next round.
-    const std::vector<Held> held = std::exchange(held_, {});
+    std::vector<Held> held = std::exchange(held_, {});
+    keepManyEnabledChangesUntold(held);
+    leaveOutWhatComesWithItsWindow(held);
     for (const Held& h : held) {
         QAccessibleInterface* face = QAccessible::accessibleInterface(h.object);
         if (!face || !face->isValid()) continue;  // gone meanwhile
         switch (h.type) {
+            case QAccessible::Focus: {
+                tellEnabledStateFirst(h);
+                QAccessibleEvent event(face, h.type);
+                send(event);
+                break;
+            }
             case QAccessible::StateChanged: {
+                if (changesEnabled(h.states)) untoldEnabled_.erase(h.object);
                 QAccessibleStateChangeEvent event(face, h.states);
                 send(event);
                 break;

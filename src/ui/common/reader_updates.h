@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QAccessibleEvent;
@@ -18,12 +20,24 @@ namespace ks::ui {
 // Also tells a reader the "visible" state with every show and hide, which the bridge leaves out:
 // a reader that read a widget while it was hidden would otherwise keep it as not visible, and
 // its review of the screen would leave out every panel and page shown after it started.
+// A command that enables or disables many controls at once ("Start" switches 57, the quit
+// question the whole main window) would send a reader two events for each, and Orca drops what
+// comes while more than 50 wait, the command's announcement among them: the reader hears of such
+// a change only for the control it is on, and of each other control when the keyboard reaches it.
 class ReaderUpdates final : public QObject {
     Q_OBJECT
 
   public:
     // Takes over Qt's accessibility updates for the life of the application.
     explicit ReaderUpdates(QObject& application);
+
+    // While the game runs, readers are kept quiet: an automatic run rewrites dozens of texts and
+    // shows and hides the win notices a thousand times a second, which would flood a screen
+    // reader and slow the run down. Texts tell no changes meanwhile (they stay readable), and of
+    // the windows and widgets shown or hidden only those that ended up otherwise than they were
+    // are told once the quiet ends.
+    static void setQuiet(bool quiet);
+    static bool quiet();
     ~ReaderUpdates() override;
     ReaderUpdates(const ReaderUpdates&) = delete;
     ReaderUpdates& operator=(const ReaderUpdates&) = delete;
@@ -45,10 +59,19 @@ class ReaderUpdates final : public QObject {
     void hold(QAccessibleEvent& event);
     void forget(QAccessibleEvent& event);
     void sendHeld();
+    void keepManyEnabledChangesUntold(std::vector<Held>& held);
+    static void leaveOutWhatComesWithItsWindow(std::vector<Held>& held);
+    void noteShownWhileQuiet(QAccessibleEvent& event);
+    void tellShownAfterQuiet();
+    void tellEnabledStateFirst(const Held& focus);
     static void send(QAccessibleEvent& event);
 
     std::vector<Held> held_;
     bool sendQueued_ = false;
+    // Controls whose enabled state changed in a crowd, not yet told to the reader.
+    std::unordered_set<QAccessible::Id> untoldEnabled_;
+    // Widgets shown or hidden while quiet, with whether they were visible before.
+    std::unordered_map<QAccessible::Id, bool> shownWhileQuiet_;
 };
 
 }  // namespace ks::ui

@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/reader_updates.h"
 #include "ui/main/box_editor.h"
 
 namespace ks::ui {
@@ -74,7 +75,7 @@ void TextBox::showText(std::string_view gameText) {
     if (!text_.show(gameText, *this)) return;
     layoutStale_ = true;
     // While a run goes, even the box being edited changes in silence, as all texts do then.
-    if (editing()) fillEditor(textChangesQuiet(*this) ? Fill::Silently : Fill::Audibly);
+    if (editing()) fillEditor(ReaderUpdates::quiet() ? Fill::Silently : Fill::Audibly);
 }
 
 void TextBox::setColours(const QColor& fore, const QColor& back) {
