@@ -274,7 +274,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new Choice(box, box->kind() == TickBox::Kind::Option ? QAccessible::RadioButton
                                                                     : QAccessible::CheckBox);
     }
-    if (is(Announcement::staticMetaObject))
+    if (className == QLatin1String("QWidget") &&
+        object->objectName() == QLatin1String("Notification"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (is(MainWindow::staticMetaObject))
         return new MainWindowFace(static_cast<MainWindow*>(object));

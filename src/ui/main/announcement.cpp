@@ -1,7 +1,5 @@
 #include "ui/main/announcement.h"
 
-#include <QAccessible>
-
 #include "ui/common/game_view.h"
 
 namespace ks::ui {
@@ -12,7 +10,13 @@ Announcement::Announcement(QWidget& window, GameView& view) : QWidget(&window), 
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    hide();  // until the first announcement: showing with the window, it would be spoken empty
+    for (QWidget*& notification : notifications_) {
+        notification = new QWidget(this);
+        notification->setObjectName(QStringLiteral("Notification"));
+        notification->setGeometry(0, 0, 1, 1);
+        notification->setFocusPolicy(Qt::NoFocus);
+        notification->hide();  // until its first announcement: shown, it would be spoken empty
+    }
     game_.setAnnouncer(this);
 }
 
@@ -26,21 +30,17 @@ void Announcement::announce(std::string_view text) {
     if (!first && !pending_.endsWith(QLatin1Char('.'))) pending_ += QLatin1Char('.');
     if (!first) pending_ += QLatin1Char(' ');
     pending_ += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    // Spoken once the command is done and every widget has told its own changes: a stop
-    // re-enables the 49 keys, and Orca drops a notification that more than 50 events follow.
+    // Spoken once the command is done and every widget has told its own changes.
     if (first) QMetaObject::invokeMethod(this, &Announcement::speak, Qt::QueuedConnection);
 }
 
 void Announcement::speak() {
-    setAccessibleName(pending_);
+    if (last_ >= 0) notifications_[static_cast<std::size_t>(last_)]->hide();
+    last_ = (last_ + 1) % kTurns;
+    QWidget* next = notifications_[static_cast<std::size_t>(last_)];
+    next->setAccessibleName(pending_);
     pending_.clear();
-    if (isHidden()) return show();
-    if (!QAccessible::isActive()) return;
-    // Hidden and shown again for the screen reader only: nothing on screen moves.
-    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hidden);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    next->show();
 }
 
 }  // namespace ks::ui

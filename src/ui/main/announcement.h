@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <string_view>
 
 #include "game/announcer.h"
@@ -14,10 +15,12 @@ namespace ks::ui {
 
 class GameView;
 
-// Where the game's announcements reach a screen reader: an invisible, always present object of
-// the role notification inside the main window. Each announcement becomes its name, and the
-// object tells that it is hidden and shown again, which Orca speaks wherever the focus is (it
-// ignores name and text changes of objects that have no focus).
+// Where the game's announcements reach a screen reader: invisible objects of the role
+// notification in a corner of the main window. Orca speaks a notification when it is shown
+// (wherever the focus is; it ignores name and text changes of objects that have no focus), and
+// reads its name only when it comes to the event, on a busy machine a second or more later. So
+// each announcement takes the next of a few notifications in turn, whose name stays until its
+// turn comes round again, and the one before is hidden.
 class Announcement final : public QWidget, public Announcer {
     Q_OBJECT
 
@@ -29,14 +32,14 @@ class Announcement final : public QWidget, public Announcer {
 
     void announce(std::string_view text) override;
 
-    // What was said last, as a screen reader reads it.
-    QString message() const { return accessibleName(); }
-
   private:
+    static constexpr int kTurns = 4;
     void speak();
 
     Game& game_;
     QString pending_;
+    std::array<QWidget*, kTurns> notifications_{};
+    int last_ = -1;
 };
 
 }  // namespace ks::ui

@@ -136,25 +136,37 @@ TEST_F(MainWindowAccess, TheGamesTextsCanBeReadAsTheyChange) {
     EXPECT_EQ(accessible(child("Text22"))->text(QAccessible::Value), "-1,25");
 }
 
-// What a command brought is said by a notification, once the command's own changes are out.
+// What a command brought is said by a notification, once the command's own changes are out: each
+// time the next of a few, shown alone, whose name stays for a reader that comes to it late.
 TEST_F(MainWindowAccess, ResultsAreSaidByANotification) {
-    QWidget* said = child("Announcement");
+    const QList<QWidget*> notifications = child("Announcement")->findChildren<QWidget*>();
+    ASSERT_GE(notifications.size(), 2);
+    const auto spoken = [&] {
+        QStringList shown;
+        for (QWidget* n : notifications) {
+            EXPECT_EQ(accessible(n)->role(), QAccessible::Notification);
+            EXPECT_EQ(n->focusPolicy(), Qt::NoFocus);
+            if (n->isVisible()) shown << accessible(n)->text(QAccessible::Name);
+        }
+        return shown;
+    };
     click("Command7");
-    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).isEmpty());  // not yet
+    EXPECT_TRUE(spoken().isEmpty());  // not yet
     QCoreApplication::processEvents();
-    EXPECT_EQ(accessible(said)->role(), QAccessible::Notification);
-    EXPECT_EQ(accessible(said)->text(QAccessible::Name), "Reihe 1, Feld 1: 7");
+    EXPECT_EQ(spoken(), QStringList{"Reihe 1, Feld 1: 7"});
+    QWidget* first = notifications.at(0)->isVisible() ? notifications.at(0) : notifications.at(1);
     for (int n = 8; n <= 12; ++n) click(QStringLiteral("Command%1").arg(n));
     QCoreApplication::processEvents();
-    // Whatever came before it was spoken is said at once, in order.
-    EXPECT_TRUE(accessible(said)->text(QAccessible::Name).startsWith("Reihe 1, Feld 2: 8. Reihe"));
+    // Whatever came before it was spoken is said at once, in order, by the next notification.
+    ASSERT_EQ(spoken().size(), 1);
+    EXPECT_TRUE(spoken().front().startsWith("Reihe 1, Feld 2: 8. Reihe"));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(accessible(first)->text(QAccessible::Name), "Reihe 1, Feld 1: 7");
     random.queue({7, 8, 9, 20, 21, 22, 23});
     click("Command55");
     QCoreApplication::processEvents();
-    EXPECT_EQ(accessible(said)->text(QAccessible::Name),
-              "Gezogen: 7, 8, 9, 20, 21, 22, Zusatzzahl 23. 3 Richtige in Reihe 1. "
-              "Gewinn 10 DM.");
-    EXPECT_EQ(said->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(spoken(), QStringList{"Gezogen: 7, 8, 9, 20, 21, 22, Zusatzzahl 23. 3 Richtige in "
+                                    "Reihe 1. Gewinn 10 DM."});
 }
 
 TEST_F(MainWindowAccess, ActionsOfTheModeControlsGoThroughTheGame) {
