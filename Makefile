@@ -3,7 +3,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test strict sanitize bench bench-screen-reader soak package clean fuzz
+.PHONY: deps configure build run test strict sanitize bench bench-screen-reader reader-runs soak package clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,11 @@ sanitize: deps
 	ctest --preset sanitize -j $(JOBS)
 	@echo "LeakSanitizer: 100 years of automatic play in the real program"
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 build-sanitize/bench/ui_soak_bench 1
+
+# Twenty automatic runs with all twelve rows, with two busy loops beside the program and Orca:
+# Orca must say each start and each stop.
+reader-runs: build
+	A11Y_BUSY_LOOPS=2 RUNS=20 tests/a11y/screen_reader.sh ./$(BUILD_DIR)/kugelsturm tests/a11y/runs_heard.py
 
 # 1000 years of automatic play; resident memory after every 100 years.
 soak: build
