@@ -22,7 +22,12 @@ class BoundText {
 
     const QString& text() const { return text_; }
     // What a screen reader reads: the text without the line breaks around it.
-    QString spoken() const { return text_.trimmed(); }
+    // What a reader reads: the text without its line breaks, and nothing for the "$" that the
+    // draw boxes show before the first draw, which stands for no number.
+    QString spoken() const {
+        const QString shown = text_.trimmed();
+        return shown == QLatin1String("$") ? QString() : shown;
+    }
 
   private:
     void replace(const QString& text, QWidget& owner);

@@ -202,6 +202,13 @@ class Choice final : public QAccessibleWidget {
         return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
     }
 
+    // The box's key, which a reader says with it.
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if ((action != pressAction() && action != toggleAction()) || box().shortcut().isEmpty())
+            return QAccessibleWidget::keyBindingsForAction(action);
+        return {box().shortcut().toString(QKeySequence::NativeText)};
+    }
+
     void doAction(const QString& action) override {
         if (action == pressAction() || action == toggleAction()) {
             box().click();  // does nothing while the box is disabled

@@ -1,10 +1,15 @@
 #include "ui/main/key_commands.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QShortcut>
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 #include "engine/sizes.h"
+#include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 
 namespace ks::ui {
@@ -13,6 +18,19 @@ namespace {
 
 // A number has at most two digits.
 constexpr int kMaxDigits = 2;
+
+// The buttons that have a key of their own.
+const std::array<std::pair<Id, QKeySequence>, 9> kButtonKeys{{
+    {id::GuideButton, QKeySequence(Qt::Key_F1)},
+    {id::SettingsButton, QKeySequence(Qt::Key_F3)},
+    {id::StatisticsButton, QKeySequence(Qt::Key_F4)},
+    {id::StartButton, QKeySequence(Qt::Key_F5)},
+    {id::StopButton, QKeySequence(Qt::Key_F6)},
+    {id::ManualOption, QKeySequence(Qt::Key_F7)},
+    {id::AutoOption, QKeySequence(Qt::Key_F8)},
+    {id::DrawButton, QKeySequence(Qt::Key_Z)},
+    {id::QuitButton, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+}};
 
 QShortcut* shortcut(QWidget& window, const QKeySequence& keys) {
     auto* made = new QShortcut(keys, &window);
@@ -35,16 +53,12 @@ KeyCommands::KeyCommands(QWidget& window, GameView& view) : QObject(&window), vi
         confirm->setEnabled(false);  // Return presses the focused button unless a number waits
         connect(confirm, &QShortcut::activated, this, &KeyCommands::pressTypedNumber);
     }
-    const auto click = [this](Id button) {
-        forgetTypedNumber();
-        view_.run([&] { view_.game().click(button); });
-    };
-    connect(shortcut(window, QKeySequence(Qt::Key_F1)), &QShortcut::activated, this,
-            [click] { click(id::GuideButton); });
-    connect(shortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, this,
-            [click] { click(id::QuitButton); });
-    connect(shortcut(window, QKeySequence(Qt::Key_Z)), &QShortcut::activated, this,
-            [click] { click(id::DrawButton); });
+    // The keys of buttons belong to the buttons: a screen reader says them with the button, and
+    // a key acts as a click only while its button is enabled and shown.
+    for (const auto& [button, keys] : kButtonKeys) {
+        if (auto* pressed = window.findChild<QAbstractButton*>(nameOf(button)))
+            pressed->setShortcut(keys);
+    }
     // A number typed belongs to the place it was typed at.
     connect(qApp, &QApplication::focusChanged, this, [this] { forgetTypedNumber(); });
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -12,6 +13,15 @@
 
 namespace ks::testing {
 namespace {
+
+// A button's key clicks it after showing it pressed for a moment.
+void waitForKeyClicks(const QWidget& window) {
+    const auto buttons = window.findChildren<QAbstractButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [](const QAbstractButton* b) { return b->isDown(); });
+    }));
+}
 
 using MainWindowAccess = MainWindowFixture;
 
@@ -43,7 +53,7 @@ TEST_F(MainWindowAccess, ControlsHaveGermanNamesRolesAndTexts) {
         {"txtlotto(13)", "Reihe 3, Feld 2", QAccessible::EditableText, ""},
         {"Command55", "Ziehen", QAccessible::Button, nullptr},
         {"Frame12", "Erste Zahl", QAccessible::Grouping, nullptr},
-        {"Text7", "Zusatzzahl", QAccessible::EditableText, "$"},
+        {"Text7", "Zusatzzahl", QAccessible::EditableText, ""},  // "$": nothing drawn yet
         {"Text26", "Einsatz pro Spiel in DM", QAccessible::EditableText, "1,25"},
         {"Text8", "Gewinn in dieser Ziehung in DM", QAccessible::EditableText, "0"},
         {"Option1", "Modus Manuell", QAccessible::RadioButton, nullptr},
@@ -276,6 +286,7 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_EQ(game.state().A, Currency::whole(1));
     random.queue({1, 2, 3, 4, 5, 6, 7});
     type("z");
+    waitForKeyClicks(window);
     EXPECT_EQ(game.state().A, Currency::whole(2));
     // In a text box the digits and Return are text.
     focus("Text26");
@@ -290,10 +301,59 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_TRUE(game.control(id::StatisticsPanel).visible);  // nor did Return close the panel
     press("Command61", Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    waitForKeyClicks(window);
     EXPECT_TRUE(game.control(id::GuideWindow).visible);
     view.run([&] { game.guideClose(); });
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    waitForKeyClicks(window);
     EXPECT_TRUE(game.control(id::QuitWindow).visible);
+}
+
+// The buttons' own keys: a screen reader says each with its button, and each acts as a click.
+TEST_F(MainWindowKeyboard, ButtonsHaveKeysOfTheirOwn) {
+    const struct {
+        const char* button;
+        const char* keys;
+    } keys[] = {{"Command57", "F1"}, {"Command58", "F3"}, {"Command60", "F4"},
+                {"Command50", "F5"}, {"Command53", "F6"}, {"Option1", "F7"},
+                {"Option2", "F8"},   {"Command55", "Z"},  {"Command54", "Ctrl+Q"}};
+    for (const auto& [button, said] : keys) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(child(button))->actionInterface();
+        ASSERT_NE(actions, nullptr) << button;
+        EXPECT_TRUE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                        .contains(QString::fromLatin1(said)) ||
+                    actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction())
+                        .contains(QString::fromLatin1(said)))
+            << button;
+    }
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        waitForKeyClicks(window);
+    };
+    click("Command1");
+    for (int n = 2; n <= 6; ++n) click(QStringLiteral("Command%1").arg(n));
+    key(Qt::Key_F5);  // manual mode: "Start" is disabled, its key does nothing
+    EXPECT_FALSE(game.control(id::RunTimer).enabled);
+    key(Qt::Key_F8);
+    EXPECT_TRUE(game.control(id::AutoOption).checked);
+    std::vector<int> losingDraws;  // the run draws once a millisecond until "Stop"
+    for (int draw = 0; draw < 2000; ++draw)
+        losingDraws.insert(losingDraws.end(), {40, 41, 42, 43, 44, 45, 46});
+    random.queue(losingDraws);
+    key(Qt::Key_F5);
+    EXPECT_TRUE(game.control(id::RunTimer).enabled);
+    key(Qt::Key_F6);
+    EXPECT_FALSE(game.control(id::RunTimer).enabled);
+    key(Qt::Key_F7);
+    EXPECT_TRUE(game.control(id::ManualOption).checked);
+    key(Qt::Key_F3);
+    EXPECT_TRUE(game.control(id::SettingsPanel).visible);
+    click("Command59");
+    key(Qt::Key_F4);
+    EXPECT_TRUE(game.control(id::StatisticsPanel).visible);
+    key(Qt::Key_F3);  // beneath the statistics panel "Einstellungen" cannot be reached
+    EXPECT_FALSE(game.control(id::SettingsPanel).visible);
 }
 
 TEST_F(MainWindowKeyboard, ModeControlsAreTickedFromTheKeyboard) {
