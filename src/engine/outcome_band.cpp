@@ -56,10 +56,19 @@ class AliasTable {
     std::vector<std::size_t> alias_;
 };
 
+// Every week of the first year, then every year up to 100 and about 100 checkpoints beyond, so
+// the memory stays the same for any span.
 std::vector<std::int64_t> checkpoints(int years) {
     std::vector<std::int64_t> draws;
     for (int week = 1; week <= calendar::kWeeksPerYear; ++week) draws.push_back(week);
-    for (int year = 2; year <= years; ++year) draws.push_back(year * calendar::kWeeksPerYear);
+    const int step = std::max(1, years / 100);
+    for (int year = step == 1 ? 2 : step; year <= years; year += step)
+        draws.push_back(std::int64_t{year} * calendar::kWeeksPerYear);
+    // The years the window names always among them.
+    for (const int year : {10, 100, years})
+        if (year <= years) draws.push_back(std::int64_t{year} * calendar::kWeeksPerYear);
+    std::sort(draws.begin(), draws.end());
+    draws.erase(std::unique(draws.begin(), draws.end()), draws.end());
     return draws;
 }
 

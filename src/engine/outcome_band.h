@@ -24,7 +24,7 @@ struct OutcomeBand {
         double ahead = 0;               // the share with a balance above 0
         std::vector<double> quantiles;  // from 0 ‰ to 1000 ‰
     };
-    std::vector<Point> points;  // every week of the first year, then every year
+    std::vector<Point> points;  // every week of the first year, then every year or more
     int players = 0;
 
     // The standard error of a share read from these players, at most: 0.5 / root of the players.
@@ -39,7 +39,7 @@ struct OutcomeBand {
 struct BandRequest {
     std::array<double, kPrizeClasses> quotas{};
     double stakePerDraw = 0;
-    int years = 100;
+    int years = 100;  // how far the players play
     int players = 40000;
     std::uint64_t seed = 1;
     unsigned threads = 1;  // simulating players side by side

@@ -75,14 +75,18 @@ void addTypical(Evaluation& e, const Game& game, const OutcomeBand* band) {
         const BalanceHistory& history = game.balanceHistory();
         if (!history.latest()) return std::string(kNone);
         const auto below = band->shareBelow(history.draws(), history.latest()->balance.toDouble());
-        if (!below) return std::string("jenseits von 100 Jahren");
+        if (!below) return std::string(kWorking);
         return "besser als " + text::formatNumber(std::round(*below * 100)) + " % aller Spieler";
     });
-    figure("Genauigkeit", [&] {
-        return "± " + text::formatNumber(std::ceil(2 * band->shareError() * 1000) / 10) +
-               " Prozentpunkte (" + text::groupThousands(text::formatWhole(band->players)) +
-               " Spieler simuliert)";
-    });
+    // The error of every share above, and how many players it rests on.
+    const std::string players =
+        band ? " (" + text::groupThousands(text::formatWhole(band->players)) + " Spieler)" : "";
+    e.typical.push_back(
+        {"Genauigkeit" + players,
+         game.rowsOnTicket() == 0 ? std::string(kNone)
+         : band ? "± " + text::formatNumber(std::ceil(2 * band->shareError() * 1000) / 10) +
+                      " Prozentpunkte"
+                : std::string(kWorking)});
 }
 
 void addClasses(Evaluation& e, const Game& game, const TicketOutcomes* outcomes) {

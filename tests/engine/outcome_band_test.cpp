@@ -74,6 +74,20 @@ TEST(OutcomeBand, QuantilesAndSharesMatchTheExactDistribution) {
     EXPECT_FALSE(band.shareBelow(5201, 0));
 }
 
+// Beyond 100 years about 100 checkpoints, the named years always among them.
+TEST(OutcomeBand, LongerSpansKeepTheNamedYears) {
+    const auto outcomes = countTicketOutcomes(std::vector<TicketRow>{{1, 2, 3, 4, 5, 6}}, {}, 2);
+    BandRequest request;
+    request.quotas = {10, 75, 140, 8500, 120000, 1800000};
+    request.stakePerDraw = 1.25;
+    request.players = 1000;
+    request.years = 300;
+    const OutcomeBand band = *simulateOutcomeBand(*outcomes, request);
+    EXPECT_LE(band.points.size(), 52u + 103u);
+    for (const int year : {1, 10, 100, 300}) EXPECT_NE(band.at(year * 52), nullptr) << year;
+    EXPECT_TRUE(band.shareBelow(12345, -10000));
+}
+
 // Full quotas, where no formula gives the distribution: each quantile of 40000 players is where a
 // reference run of five times as many puts 10, 50 or 90 % of the players (some below it, some at
 // or above), within the error of a share; so is the share ahead.

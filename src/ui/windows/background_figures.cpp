@@ -83,6 +83,7 @@ void BackgroundFigures::request(Request next) {
         BandRequest band;
         band.quotas = *next.quotas;
         band.stakePerDraw = next.stakePerDraw;
+        band.years = next.years;
         band.threads = cores();
         band.seed = static_cast<std::uint64_t>(generation);
         auto simulated = simulateOutcomeBand(*outcomes, band, stop);

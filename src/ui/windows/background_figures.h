@@ -29,6 +29,7 @@ class BackgroundFigures final : public QObject {
         std::vector<TicketRow> rows;
         std::optional<std::array<double, kPrizeClasses>> quotas;  // empty: no band
         double stakePerDraw = 0;
+        int years = 100;  // how far the band reaches
         bool operator==(const Request&) const = default;
     };
 

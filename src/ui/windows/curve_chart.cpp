@@ -84,7 +84,8 @@ void CurveChart::paintEvent(QPaintEvent*) {
             ? 0
             : metrics.boundingRect(noteArea, Qt::TextWordWrap, texts_.note).height() + 2;
     const double left = std::ceil(labelWidth) + 10;
-    const double top = kTitleBand + kLegendBand + lineHeight * 0.6;
+    const double top =
+        kTitleBand + kLegendBand + lineHeight * 1.5 + 2;  // the unit above the values
     const double bottom = height() - lineHeight - 4 - noteHeight;
     const QRectF plot(left, top, width() - left - kMarginRight, bottom - top);
 
@@ -103,7 +104,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(2, yAt(t) - lineHeight / 2, left - 6, lineHeight),
                          Qt::AlignRight | Qt::AlignVCenter, tickText(t));
     }
-    painter.drawText(QRectF(2, plot.top() - lineHeight * 1.6, left - 6, lineHeight),
+    painter.drawText(QRectF(2, plot.top() - lineHeight * 1.5 - 1, left - 6, lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, texts_.unit);
     // Years along the bottom, the axis named after the last.
     const double years = weeks / calendar::kWeeksPerYear;

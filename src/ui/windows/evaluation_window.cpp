@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/number_text.h"
+#include "engine/odds.h"
 #include "engine/thinned_series.h"
 #include "game/evaluation.h"
 #include "ui/common/control_names.h"
@@ -274,6 +275,10 @@ void EvaluationWindow::requestBackgroundFigures() {
     }
     if (allNumbers) request.quotas = quotas;
     request.stakePerDraw = game.state().ZB.toDouble();
+    // A hundred years, or as many hundreds as the player's own balance needs to be placed.
+    const std::int64_t draws = game.balanceHistory().draws();
+    request.years = static_cast<int>(
+        std::max<std::int64_t>(1, (draws + odds::kHundredYears - 1) / odds::kHundredYears) * 100);
     figures_.request(std::move(request));
     figures_.requestSpread(game.spreadHistory().count());
 }

@@ -58,7 +58,8 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(t)));
     const double left = std::ceil(labelWidth) + 10;
     const double lineHeight = metrics.height();
-    const double top = kTitleBand + kLegendBand + lineHeight * 0.6;
+    const double top =
+        kTitleBand + kLegendBand + lineHeight * 1.5 + 2;  // the unit above the values
     const QRectF plot(left, top, width() - left - kMarginRight, height() - top - lineHeight - 4);
     const double slot = plot.width() / kNumbers;
     const auto yAt = [&](double v) { return plot.bottom() - plot.height() * range.position(v); };
@@ -72,7 +73,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(2, yAt(t) - lineHeight / 2, left - 6, lineHeight),
                          Qt::AlignRight | Qt::AlignVCenter, tickText(t));
     }
-    painter.drawText(QRectF(2, plot.top() - lineHeight * 1.6, left - 6, lineHeight),
+    painter.drawText(QRectF(2, plot.top() - lineHeight * 1.5 - 1, left - 6, lineHeight),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Anzahl"));
 
     // The legend: the bars, and the dashed line of the expectation with its value.

@@ -45,7 +45,7 @@ std::vector<double> ValueRange::ticks() const {
     const Bounds b = bounds();
     std::vector<double> ticks;
     if (logarithmic_) {
-        const bool short_ = b.high - b.low <= 2;
+        const bool short_ = b.high - b.low <= 1;  // within one tenfold: 2 and 5 times it too
         for (double decade = b.low; decade <= b.high + 1e-9; ++decade) {
             const double at = std::pow(10.0, decade);
             ticks.push_back(at);

@@ -8,7 +8,7 @@ namespace ks::ui {
 double niceStep(double range, int parts);
 
 // The values a chart must show, widened to round ticks: steps of 1, 2 or 5 times a power of ten
-// on a linear scale, powers of ten (and 2 and 5 times them over a short range) on a logarithmic
+// on a linear scale, powers of ten (and 2 and 5 times them within one tenfold) on a logarithmic
 // one. Plain arithmetic, so the charts' scales are tested without painting.
 class ValueRange {
   public:
