@@ -1,9 +1,9 @@
 #include "engine/outcome_band.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <future>
-#include <random>
 
 #include "engine/calendar.h"
 
@@ -12,6 +12,38 @@ namespace ks {
 namespace {
 
 constexpr int kQuantiles = 1000;
+
+// xoshiro256+, seeded by splitmix64: fast enough that the players cost little beyond their wins.
+class FastRandom {
+  public:
+    using result_type = std::uint64_t;
+    explicit FastRandom(std::uint64_t seed) {
+        for (auto& word : state_) {
+            std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = z ^ (z >> 31);
+        }
+    }
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    result_type operator()() {
+        const std::uint64_t result = state_[0] + state_[3];
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
+    // Uniform in [0, 1) with 53 bits.
+    double unit() { return static_cast<double>((*this)() >> 11) * 0x1.0p-53; }
+
+  private:
+    std::array<std::uint64_t, 4> state_{};
+};
 
 // Picks one winning outcome in constant time by its number of draws (Walker's alias method).
 class AliasTable {
@@ -43,10 +75,8 @@ class AliasTable {
         for (const std::size_t i : large) share_[i] = 1;
     }
 
-    template <typename Random>
-    std::size_t pick(Random& random) const {
-        std::uniform_real_distribution<double> unit(0, 1);
-        const double x = unit(random) * static_cast<double>(share_.size());
+    std::size_t pick(FastRandom& random) const {
+        const double x = random.unit() * static_cast<double>(share_.size());
         const auto i = std::min(static_cast<std::size_t>(x), share_.size() - 1);
         return x - static_cast<double>(i) < share_[i] ? i : alias_[i];
     }
@@ -76,7 +106,7 @@ std::vector<std::int64_t> checkpoints(int years) {
 void simulatePlayers(const TicketOutcomes& outcomes, const BandRequest& request,
                      const std::vector<std::int64_t>& at, int from, int to, std::uint64_t seed,
                      std::vector<std::vector<float>>& balances, const std::stop_token& stop) {
-    std::mt19937_64 random(seed);
+    FastRandom random(seed);
     std::vector<double> payouts;
     for (const auto& w : outcomes.wins) {
         double sum = 0;
@@ -87,11 +117,10 @@ void simulatePlayers(const TicketOutcomes& outcomes, const BandRequest& request,
                                      static_cast<double>(TicketOutcomes::kDrawsPossible);
     const AliasTable pickWin(outcomes.wins);
     const double logMiss = std::log1p(-winChance);
-    std::uniform_real_distribution<double> unit(0, 1);
     // The draws until the next win, the win included: geometric, so only the wins cost time.
     const auto nextWinAfter = [&]() -> std::int64_t {
         if (winChance <= 0) return INT64_MAX / 2;
-        const double u = 1 - unit(random);  // in (0, 1]
+        const double u = 1 - random.unit();  // in (0, 1]
         return 1 + static_cast<std::int64_t>(std::floor(std::log(u) / logMiss));
     };
     for (int player = from; player < to; ++player) {

@@ -13,22 +13,25 @@ namespace {
 
 using Mask = std::uint64_t;  // bit n for the number n
 
-// A row as masks by how often it holds a number: the numbers held at least once, at least twice
-// ..., so the main numbers it holds, counted as the draw counts them, are the sum of popcounts.
-struct RowMasks {
-    std::array<Mask, kRowLength> atLeast{};
-    std::array<int, kNumbers + 1> times{};  // how often the row holds each number
-    int mostOfOne = 0;                      // how often its most frequent number stands in it
+// A row by how often it holds each number, and the main numbers it must hold before a Zusatzzahl
+// can make it win: three for a row of six different numbers (2 x 3 = 6 points), fewer when a
+// number stands in it twice and a Zusatzzahl counts twice.
+struct RowShape {
+    std::array<int, kNumbers + 1> times{};
+    Mask numbers = 0;
+    int mayWinFrom = 0;
 };
 
-RowMasks masksOf(const TicketRow& row) {
-    RowMasks m;
+RowShape shapeOf(const TicketRow& row) {
+    RowShape s;
+    int most = 0;
     for (const int n : row) {
-        const int k = m.times[static_cast<std::size_t>(n)]++;
-        m.atLeast[static_cast<std::size_t>(k)] |= Mask{1} << n;
-        m.mostOfOne = std::max(m.mostOfOne, k + 1);
+        most = std::max(most, ++s.times[static_cast<std::size_t>(n)]);
+        s.numbers |= Mask{1} << n;
     }
-    return m;
+    // 2 x main numbers + the Zusatzzahl's count must reach 6, the score of three correct.
+    s.mayWinFrom = (6 - most + 1) / 2;
+    return s;
 }
 
 std::uint32_t keyOf(const ClassTallies& t) {
@@ -44,33 +47,38 @@ ClassTallies talliesOf(std::uint32_t key) {
     return t;
 }
 
+// Walks every set of six main numbers, adding and taking back one number at a time, so each row's
+// main numbers are kept up to date with a few additions per set; only the rare sets in which some
+// row may win look at the Zusatzzahlen.
 class Counter {
   public:
-    explicit Counter(std::span<const TicketRow> rows) {
-        for (const TicketRow& r : rows) rows_.push_back(masksOf(r));
-        mains_.resize(rows_.size());
+    explicit Counter(std::span<const TicketRow> rows) : mains_(rows.size()) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            rows_.push_back(shapeOf(rows[r]));
+            for (const int n : rows[r]) holding_[static_cast<std::size_t>(n)].push_back(r);
+        }
     }
 
-    // One set of six main numbers, with each of the 43 Zusatzzahlen.
+    void add(int number) {
+        for (const std::size_t r : holding_[static_cast<std::size_t>(number)])
+            if (++mains_[r] == rows_[r].mayWinFrom) ++mayWin_;
+    }
+    void takeBack(int number) {
+        for (const std::size_t r : holding_[static_cast<std::size_t>(number)])
+            if (mains_[r]-- == rows_[r].mayWinFrom) --mayWin_;
+    }
+
+    // The set now added, with each of the 43 Zusatzzahlen.
     void count(Mask drawn) {
-        bool anyChance = false;
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            int m = 0;
-            for (int k = 0; k < rows_[r].mostOfOne; ++k)
-                m += std::popcount(drawn & rows_[r].atLeast[static_cast<std::size_t>(k)]);
-            mains_[r] = m;
-            anyChance = anyChance || kPointsMainNumber * m + rows_[r].mostOfOne >= 6;
-        }
         constexpr std::int64_t kZusatzzahlen = kNumbers - kMainNumbers;
-        if (!anyChance) {
+        if (mayWin_ == 0) {
             drawsWithoutWin_ += kZusatzzahlen;
             return;
         }
-        // The Zusatzzahlen that change a row's class: numbers of a row that could win, not drawn.
+        // The Zusatzzahlen that change a row's class: numbers of a row that may win, not drawn.
         Mask telling = 0;
         for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (kPointsMainNumber * mains_[r] + rows_[r].mostOfOne >= 6)
-                telling |= rows_[r].atLeast[0] & ~drawn;
+            if (mains_[r] >= rows_[r].mayWinFrom) telling |= rows_[r].numbers & ~drawn;
         const auto plain = static_cast<std::int64_t>(kZusatzzahlen - std::popcount(telling));
         if (plain > 0) add(tallies(0), plain);
         for (Mask z = telling; z != 0; z &= z - 1) add(tallies(std::countr_zero(z)), 1);
@@ -93,6 +101,11 @@ class Counter {
         return o;
     }
 
+    void merge(const Counter& other) {
+        drawsWithoutWin_ += other.drawsWithoutWin_;
+        for (const auto& [key, draws] : other.byTallies_) add(key, draws);
+    }
+
   private:
     // The classes of all rows with this Zusatzzahl (0: one the rows do not hold).
     std::uint32_t tallies(int zusatzzahl) const {
@@ -107,16 +120,10 @@ class Counter {
         return keyOf(t);
     }
     void add(std::uint32_t key, std::int64_t draws) { byTallies_[key] += draws; }
-
-  public:
-    void merge(const Counter& other) {
-        drawsWithoutWin_ += other.drawsWithoutWin_;
-        for (const auto& [key, draws] : other.byTallies_) add(key, draws);
-    }
-
-  private:
-    std::vector<RowMasks> rows_;
-    std::vector<int> mains_;
+    std::vector<RowShape> rows_;
+    std::array<std::vector<std::size_t>, kNumbers + 1> holding_;  // the rows holding each number
+    std::vector<int> mains_;  // the main numbers each row holds in the set now added
+    int mayWin_ = 0;          // the rows with enough of them to win with some Zusatzzahl
     std::int64_t drawsWithoutWin_ = 0;
     std::unordered_map<std::uint32_t, std::int64_t> byTallies_;
 };
@@ -130,25 +137,38 @@ std::optional<TicketOutcomes> countTicketOutcomes(std::span<const TicketRow> row
     // Every set of six numbers in increasing order, its mask built up number by number; the
     // pairs of the two lowest numbers dealt out to the threads in turn.
     const auto countFrom = [&](unsigned part) {
+        Counter& counter = counters[part];
         unsigned pair = 0;
         for (int a = 1; a <= kNumbers - 5; ++a) {
-            const Mask ma = Mask{1} << a;
+            counter.add(a);
             for (int b = a + 1; b <= kNumbers - 4; ++b) {
                 if (pair++ % threads != part) continue;
                 if (stop.stop_requested()) return;
-                const Mask mb = ma | Mask{1} << b;
+                counter.add(b);
+                const Mask mb = Mask{1} << a | Mask{1} << b;
                 for (int c = b + 1; c <= kNumbers - 3; ++c) {
+                    counter.add(c);
                     const Mask mc = mb | Mask{1} << c;
                     for (int d = c + 1; d <= kNumbers - 2; ++d) {
+                        counter.add(d);
                         const Mask md = mc | Mask{1} << d;
                         for (int e = d + 1; e <= kNumbers - 1; ++e) {
+                            counter.add(e);
                             const Mask me = md | Mask{1} << e;
-                            for (int f = e + 1; f <= kNumbers; ++f)
-                                counters[part].count(me | Mask{1} << f);
+                            for (int f = e + 1; f <= kNumbers; ++f) {
+                                counter.add(f);
+                                counter.count(me | Mask{1} << f);
+                                counter.takeBack(f);
+                            }
+                            counter.takeBack(e);
                         }
+                        counter.takeBack(d);
                     }
+                    counter.takeBack(c);
                 }
+                counter.takeBack(b);
             }
+            counter.takeBack(a);
         }
     };
     std::vector<std::future<void>> running;
