@@ -72,6 +72,10 @@ std::string waitingTime(double draws) {
     return years + (years == "1" ? " Jahr" : " Jahre");
 }
 
+std::string tick(double value, double step) {
+    return grouped(std::round(value / step) * step);
+}
+
 std::string afterDraws(std::int64_t draws) {
     const std::int64_t years = draws / calendar::kWeeksPerYear;
     const std::int64_t weeks = draws % calendar::kWeeksPerYear;

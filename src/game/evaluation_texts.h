@@ -22,6 +22,8 @@ std::string percent(double share);
 std::string expectedCount(double count);
 // A waiting time in draws: weeks below a year, years above: "5,6 Wochen", "268.920 Jahre".
 std::string waitingTime(double draws);
+// A chart's tick at a multiple of its step, to as many decimals as the step needs: "-0,5", "1.000".
+std::string tick(double value, double step);
 // When draw d since the last balance reset came: "nach 1 Woche", "nach 1 Jahr und 2 Wochen".
 std::string afterDraws(std::int64_t draws);
 

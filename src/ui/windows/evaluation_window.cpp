@@ -12,6 +12,7 @@
 #include "engine/odds.h"
 #include "engine/thinned_series.h"
 #include "game/evaluation.h"
+#include "game/evaluation_texts.h"
 #include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
@@ -93,9 +94,8 @@ void showFigures(QTableWidget& table, const std::vector<Evaluation::Figure>& fig
     table.setRowCount(static_cast<int>(figures.size()));
 }
 
-// A tick's value to the precision of its step, thousands grouped.
 QString tickText(double value, double step) {
-    return qstr(text::groupThousands(text::formatNumber(std::round(value / step) * step)));
+    return qstr(evaluation_text::tick(value, step));
 }
 
 }  // namespace

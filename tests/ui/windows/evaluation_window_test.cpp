@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -223,9 +224,13 @@ TEST(EvaluationInProgram, TheMainWindowsContextMenuOffersAuswertung) {
     ASSERT_NE(weeks, nullptr);
 
     QStringList offered;
+    QString keyHeard;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : menu->actions()) offered << a->text();
+            // A screen reader hears the key beside the entry.
+            if (QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(menu)->child(0))
+                keyHeard = entry->text(QAccessible::Accelerator);
             for (QAction* a : menu->actions())
                 if (a->text() == QStringLiteral("Auswertung")) menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -235,6 +240,7 @@ TEST(EvaluationInProgram, TheMainWindowsContextMenuOffersAuswertung) {
                                  weeks->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(weeks, &rightClick);
     EXPECT_EQ(offered, QStringList{QStringLiteral("Auswertung")});
+    EXPECT_EQ(keyHeard, QStringLiteral("F2"));
     EXPECT_TRUE(program.game().control(id::EvaluationWindow).visible);
 }
 
