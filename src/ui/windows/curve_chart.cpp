@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "engine/calendar.h"
+#include "engine/number_text.h"
 #include "engine/thinned_series.h"
+#include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
 #include "ui/windows/value_range.h"
@@ -108,17 +110,19 @@ void CurveChart::paintEvent(QPaintEvent*) {
                      Qt::AlignRight | Qt::AlignVCenter, texts_.unit);
     // Years along the bottom, the axis named after the last.
     const double years = weeks / calendar::kWeeksPerYear;
-    const double yearStep = std::max(1.0, niceStep(years, 5));
+    const double yearStep = niceStep(years, 5);  // fractions of a year in the first
     const QString yearsTitle = QStringLiteral("Jahre");
     const double titleWidth = metrics.horizontalAdvance(yearsTitle) + 6;
-    for (double year = 0; year <= years + 1e-9; year += yearStep) {
+    for (double k = 0; k * yearStep <= years + 1e-9; ++k) {
+        const double year = k * yearStep;
         const double at = xAt(year * calendar::kWeeksPerYear);
         painter.setPen(grid);
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         if (at + 15 > plot.right() - titleWidth && year > 0) continue;  // room for the title
         painter.setPen(color(ColorRole::WindowText));
         painter.drawText(QRectF(at - 30, plot.bottom() + 1, 60, lineHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(year, 'f', 0));
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         qstr(text::formatNumber(std::round(year / yearStep) * yearStep)));
     }
     painter.setPen(color(ColorRole::WindowText));
     painter.drawText(QRectF(plot.right() - titleWidth, plot.bottom() + 1, titleWidth, lineHeight),

@@ -46,6 +46,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
 
     // The count axis from 0 to round ticks above the highest bar and the expectation.
     ValueRange range(false);
+    range.setSmallestStep(1);  // counts are whole
     range.include(0);
     range.include(std::max(1.0, expected));
     range.include(static_cast<double>(*std::max_element(counts_.begin(), counts_.end())));

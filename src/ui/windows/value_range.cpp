@@ -37,7 +37,7 @@ ValueRange::Bounds ValueRange::bounds() const {
         return {low, high, 1};
     }
     if (high - low < 1e-9) high = low + 1;
-    const double step = niceStep(high - low, 4);
+    const double step = std::max(niceStep(high - low, 4), smallestStep_);
     return {std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step};
 }
 

@@ -15,6 +15,8 @@ class ValueRange {
     explicit ValueRange(bool logarithmic) : logarithmic_(logarithmic) {}
 
     void include(double value);
+    // For counts: no step below 1.
+    void setSmallestStep(double step) { smallestStep_ = step; }
     // From the lowest to the highest, each a round value; the first and last enclose every value.
     std::vector<double> ticks() const;
     // The step that decides how many decimals the tick at this value needs.
@@ -32,6 +34,7 @@ class ValueRange {
     bool logarithmic_;
     bool empty_ = true;
     double low_ = 0, high_ = 0;  // on the chart's scale: as they are, or their logarithm
+    double smallestStep_ = 0;
 };
 
 }  // namespace ks::ui

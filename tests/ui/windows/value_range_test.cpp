@@ -33,6 +33,14 @@ TEST(ValueRange, LinearTicksAreRoundStepsEnclosingTheValues) {
     }
 }
 
+TEST(ValueRange, CountsKeepWholeSteps) {
+    ValueRange counts(false);
+    counts.setSmallestStep(1);
+    counts.include(0);
+    counts.include(2);
+    EXPECT_EQ(counts.ticks(), (std::vector<double>{0, 1, 2}));
+}
+
 TEST(ValueRange, LogarithmicTicksArePowersOfTen) {
     ValueRange wide(true);
     wide.include(8.17);  // 817 % after one draw
