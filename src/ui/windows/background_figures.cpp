@@ -84,6 +84,8 @@ void BackgroundFigures::request(Request next) {
         band.quotas = *next.quotas;
         band.stakePerDraw = next.stakePerDraw;
         band.years = next.years;
+        // The cost grows with the span: beyond 100 years fewer players, their error stated.
+        band.players = std::max(10000, 40000 * 100 / std::max(next.years, 100));
         band.threads = cores();
         band.seed = static_cast<std::uint64_t>(generation);
         auto simulated = simulateOutcomeBand(*outcomes, band, stop);
