@@ -53,7 +53,7 @@ TEST(OutcomeBand, QuantilesAndSharesMatchTheExactDistribution) {
         const OutcomeBand::Point* p = band.at(n);
         ASSERT_NE(p, nullptr) << n;
         const Binomial k(n);
-        const auto wins = [n](double balance) { return std::lround((balance + 1.25 * n) / 10); };
+        const auto wins = [n](double balance) { return std::round((balance + 1.25 * n) / 10); };
         // A quantile of whole wins: the simulated one is the exact one or its neighbour.
         EXPECT_NEAR(wins(p->low), k.quantile(0.1), 1) << n;
         EXPECT_NEAR(wins(p->median), k.quantile(0.5), 1) << n;
