@@ -55,10 +55,12 @@ void addBalance(Evaluation& e, const Game& game) {
 }
 
 void addTypical(Evaluation& e, const Game& game, const OutcomeBand* band) {
+    // Without rows, or with a quota that is no amount, there is nothing to simulate.
+    const bool none = game.rowsOnTicket() == 0 || !payoutAtQuotasInForce(game);
     const auto figure = [&](const char* label, auto&& value) {
-        e.typical.push_back({label, game.rowsOnTicket() == 0 ? std::string(kNone)
-                                    : band                   ? value()
-                                                             : std::string(kWorking)});
+        e.typical.push_back({label, none   ? std::string(kNone)
+                                    : band ? value()
+                                           : std::string(kWorking)});
     };
     const auto aheadAfter = [&](int years) {
         const OutcomeBand::Point* p = band->at(years * calendar::kWeeksPerYear);
@@ -83,7 +85,7 @@ void addTypical(Evaluation& e, const Game& game, const OutcomeBand* band) {
         band ? " (" + text::groupThousands(text::formatWhole(band->players)) + " Spieler)" : "";
     e.typical.push_back(
         {"Genauigkeit" + players,
-         game.rowsOnTicket() == 0 ? std::string(kNone)
+         none   ? std::string(kNone)
          : band ? "± " + text::formatNumber(std::ceil(2 * band->shareError() * 1000) / 10) +
                       " Prozentpunkte"
                 : std::string(kWorking)});

@@ -139,8 +139,10 @@ TEST_F(EvaluationTexts, TheoryFollowsTheRowsAndTheQuotasInForce) {
     game.editText(id::quotaField(5), "3600000");
     EXPECT_EQ(figure(evaluate(game).balance, "Auszahlung im Mittel"),
               "0,85 DM je Reihe (68 % des Einsatzes)");
+    EXPECT_EQ(evaluate(game).typical[0].value, "wird berechnet …");
     game.editText(id::quotaField(5), "viel");
     EXPECT_EQ(figure(evaluate(game).balance, "Auszahlung im Mittel"), "–");
+    EXPECT_EQ(evaluate(game).typical[0].value, "–") << "no band will come";
     game.deleteAllNumbers();
     e = evaluate(game, {&outcomes, nullptr});
     EXPECT_EQ(e.classes[0].waiting, "–");
