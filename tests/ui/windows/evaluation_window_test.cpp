@@ -186,6 +186,30 @@ TEST_F(EvaluationWindowTest, CtrlCCopiesATableAsText) {
         << lines[6].toStdString();
 }
 
+// The context menu of each chart copies it as a picture.
+TEST_F(EvaluationWindowTest, ChartsCopyThemselvesAsPictures) {
+    open();
+    for (const char* name : {"BalanceChart", "FrequencyBars", "SpreadChart"}) {
+        auto* chart = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(chart, nullptr) << name;
+        QApplication::clipboard()->clear();
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) offered << a->text();
+                menu->setActiveAction(menu->actions().value(0));
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                     chart->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(chart, &rightClick);
+        EXPECT_EQ(offered, QStringList{QStringLiteral("Als Bild kopieren")}) << name;
+        const QImage picture = QApplication::clipboard()->image();
+        EXPECT_EQ(picture.size(), chart->size() * chart->devicePixelRatio()) << name;
+    }
+}
+
 // After a change of the ticket the exact waiting times and then the band of most players come,
 // worked out in the background; the next change starts them anew.
 TEST_F(EvaluationWindowTest, TheTypicalOutcomeFollowsTheTicket) {
