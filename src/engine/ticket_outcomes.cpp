@@ -136,13 +136,13 @@ std::optional<TicketOutcomes> countTicketOutcomes(std::span<const TicketRow> row
     std::vector<Counter> counters(threads, Counter(rows));
     // Every set of six numbers in increasing order, its mask built up number by number; the
     // pairs of the two lowest numbers dealt out to the threads in turn.
-    const auto countFrom = [&](unsigned part) {
-        Counter& counter = counters[part];
+    const auto countFrom = [&](unsigned slice) {
+        Counter& counter = counters[slice];
         unsigned pair = 0;
         for (int a = 1; a <= kNumbers - 5; ++a) {
             counter.add(a);
             for (int b = a + 1; b <= kNumbers - 4; ++b) {
-                if (pair++ % threads != part) continue;
+                if (pair++ % threads != slice) continue;
                 if (stop.stop_requested()) return;
                 counter.add(b);
                 const Mask mb = Mask{1} << a | Mask{1} << b;
@@ -172,12 +172,12 @@ std::optional<TicketOutcomes> countTicketOutcomes(std::span<const TicketRow> row
         }
     };
     std::vector<std::future<void>> running;
-    for (unsigned part = 1; part < threads; ++part)
-        running.push_back(std::async(std::launch::async, countFrom, part));
+    for (unsigned slice = 1; slice < threads; ++slice)
+        running.push_back(std::async(std::launch::async, countFrom, slice));
     countFrom(0);
     for (auto& r : running) r.get();
     if (stop.stop_requested()) return std::nullopt;
-    for (unsigned part = 1; part < threads; ++part) counters[0].merge(counters[part]);
+    for (unsigned slice = 1; slice < threads; ++slice) counters[0].merge(counters[slice]);
     return counters[0].result(rows);
 }
 
