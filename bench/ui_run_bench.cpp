@@ -239,7 +239,13 @@ int main(int argc, char** argv) {
     view.run([&] { game.openEvaluation(); });
     QApplication::processEvents();
     auto* evaluation = findEvaluation();
+    const auto& figures = evaluation->backgroundFigures();
+    ks::bench::runUntil([&] { return figures.band() != nullptr; });  // the band of this ticket
+    std::printf("%-30s the band of most players came %lld ms after the window opened\n", "",
+                static_cast<long long>(figures.bandMilliseconds()));
     const int refreshesBefore = evaluation->refreshes();
+    // A new quota just before "Start": the band is worked out anew while the run goes.
+    view.run([&] { game.editText(ks::id::quotaField(0), "11"); });
     QElapsedTimer evaluationWall;
     evaluationWall.start();
     hundredYears(program, watch, empty, "100 years, Auswertung open");
@@ -247,6 +253,8 @@ int main(int argc, char** argv) {
     const int refreshes = evaluation->refreshes() - refreshesBefore;
     std::printf("%-30s %d updates of the window in %.3f s = %.1f a second\n", "", refreshes,
                 evaluationSeconds, refreshes / evaluationSeconds);
+    std::printf("%-30s the band at the new quota came %lld ms after it, during the run\n", "",
+                static_cast<long long>(figures.bandMilliseconds()));
     view.run([&] { game.closeEvaluation(); });
     stopReaction(program);
     printLoad();

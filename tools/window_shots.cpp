@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/program.h"
+#include "ui/windows/evaluation_window.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     for (const int rows : {1, 12}) {
         run([&] {
             game.quitNo();
+            game.closeEvaluation();  // opened afresh, so it waits for this ticket's figures
             game.deleteAllNumbers();
             for (int k = 0; k < rows * 6; ++k) game.pressKey((k * 5) % 49 + 1);
             game.resetBalance();
@@ -82,6 +84,12 @@ int main(int argc, char** argv) {
         });
         for (int draw = 0; draw < 5200; ++draw) run([&] { game.draw(); });
         run([&] { game.openEvaluation(); });
+        // The band of most players is worked out in the background.
+        if (auto* e = qobject_cast<ks::ui::EvaluationWindow*>(window("Auswertung")))
+            for (int i = 0;
+                 i < 300 && !(e->backgroundFigures().band() && e->backgroundFigures().spreadBand());
+                 ++i)
+                settle(50);
         shoot(dir, "Auswertung", rows == 1 ? "Auswertung-1-Reihe" : "Auswertung-12-Reihen");
     }
     return 0;

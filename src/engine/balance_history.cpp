@@ -2,12 +2,14 @@
 
 namespace ks {
 
-void BalanceHistory::record(Currency balance) {
+void BalanceHistory::record(Currency balance, double expectedOfDraw) {
     const Mark mark{balance, curve_.count() + 1};
     latest_ = mark;
     if (!best_ || balance > best_->balance) best_ = mark;
     if (!worst_ || balance < worst_->balance) worst_ = mark;
     curve_.add(balance.toDouble());
+    expected_ += expectedOfDraw;
+    expectedCurve_.add(expected_);
 }
 
 void BalanceHistory::clear() {
@@ -15,6 +17,8 @@ void BalanceHistory::clear() {
     best_.reset();
     worst_.reset();
     curve_.clear();
+    expected_ = 0;
+    expectedCurve_.clear();
 }
 
 }  // namespace ks

@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -109,6 +110,19 @@ std::string formatNumber(double value) {
         out.push_back(',');
         out += fraction;
     }
+    return out;
+}
+
+std::string groupThousands(std::string_view number) {
+    const std::size_t digitsFrom = !number.empty() && number.front() == '-' ? 1 : 0;
+    const std::size_t digitsTo = std::min(number.find(','), number.size());
+    std::string out(number.substr(0, digitsFrom));
+    for (std::size_t i = digitsFrom; i < digitsTo; ++i) {
+        const std::size_t left = digitsTo - i;  // digits from here to the comma
+        if (i > digitsFrom && left % 3 == 0) out.push_back('.');
+        out.push_back(number[i]);
+    }
+    out.append(number.substr(digitsTo));
     return out;
 }
 

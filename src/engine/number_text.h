@@ -16,6 +16,9 @@ std::string formatWhole(std::int64_t value);
 std::string formatCurrency(Currency value);
 // Rounded to 15 significant digits first; never "-0".
 std::string formatNumber(double value);
+// A number text of the forms above with a point between each group of three digits before the
+// comma, for the large figures of the evaluation: "13.983.816", "-32.726,38".
+std::string groupThousands(std::string_view number);
 
 // A decimal number with a decimal comma; blanks, tabs and line breaks around it are ignored.
 // Anything else (letters, a point, a second comma, a blank after the sign) is no number.

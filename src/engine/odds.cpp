@@ -16,6 +16,13 @@ std::optional<Fraction> expectedPayoutPerRow(const std::array<Currency, kPrizeCl
     return Fraction{sum, kRowsPossible * Currency::kScale};
 }
 
+double expectedPayoutPerRow(const std::array<double, kPrizeClasses>& quotas) {
+    double sum = 0;
+    for (std::size_t c = 0; c < quotas.size(); ++c)
+        sum += static_cast<double>(kWinningRows[c]) * quotas[c];
+    return sum / static_cast<double>(kRowsPossible);
+}
+
 ClassOutlook outlook(int cls, int rows, std::int64_t draws) {
     const double p = probability(cls);
     const double perDraw = p * rows;

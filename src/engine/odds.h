@@ -54,6 +54,9 @@ struct Fraction {
 // kRowsPossible; empty when the sum leaves the 64-bit range.
 std::optional<Fraction> expectedPayoutPerRow(const std::array<Currency, kPrizeClasses>& quotas);
 
+// The same at quotas read as numbers, as a draw books them.
+double expectedPayoutPerRow(const std::array<double, kPrizeClasses>& quotas);
+
 inline constexpr int kDrawsPerYear = 52;
 inline constexpr std::int64_t kHundredYears = 100 * kDrawsPerYear;
 

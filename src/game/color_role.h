@@ -24,6 +24,7 @@ enum class ColorRole : std::uint8_t {
     PanelBorderMiddle,  // the middle and inner of the three lines round a panel
     PanelBorderInner,
     Expectation,  // the dashed lines of what is to be expected in "Auswertung"
+    Typical,      // the median and the band of most players in "Auswertung"
     Loss,         // the profit or loss below 0
     NoLoss,       // the profit or loss above 0, and at the start and after a balance reset
 };

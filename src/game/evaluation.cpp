@@ -1,5 +1,6 @@
 #include "game/evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/calendar.h"
@@ -7,62 +8,17 @@
 #include "engine/number_text.h"
 #include "engine/odds.h"
 #include "engine/prize_class_words.h"
+#include "game/evaluation_texts.h"
 #include "game/game.h"
 
 namespace ks {
 
 namespace {
 
+using namespace evaluation_text;
+
 constexpr const char* kNone = "–";
-
-// Rounded to as many decimals as a reader needs at this size, in the program's number form: two
-// significant digits below 1, so a small expectation does not read as 0.
-std::string rounded(double value) {
-    const double size = std::fabs(value);
-    if (size > 0 && size < 1) {
-        const double scale = std::pow(10.0, 1 - std::floor(std::log10(size)));
-        return text::formatNumber(std::round(value * scale) / scale);
-    }
-    const double scale = size >= 100 ? 1 : size >= 10 ? 10 : 100;
-    return text::formatNumber(std::round(value * scale) / scale);
-}
-
-std::string dm(double value) {
-    return text::formatNumber(std::round(value * 100) / 100) + " DM";
-}
-
-std::string dm(Currency value) {
-    return text::formatCurrency(value) + " DM";
-}
-
-std::string percent(double share) {
-    const double p = share * 100;
-    if (p >= 99.95) return "über 99,9 %";  // never quite certain
-    if (p > 0 && p < 10) {
-        // Two significant digits of a small chance.
-        const double scale = std::pow(10.0, 1 - std::floor(std::log10(p)));
-        return text::formatNumber(std::round(p * scale) / scale) + " %";
-    }
-    return text::formatNumber(std::round(p * 10) / 10) + " %";
-}
-
-// The mean waiting time: in weeks below a year.
-std::string waitingTime(double years) {
-    if (!std::isfinite(years)) return kNone;
-    if (years < 1) {
-        const std::string weeks = rounded(years * calendar::kWeeksPerYear);
-        return weeks + (weeks == "1" ? " Woche" : " Wochen");
-    }
-    const std::string whole = rounded(years);
-    return whole + (whole == "1" ? " Jahr" : " Jahre");
-}
-
-// Draw d since the calendar was at 0, as the main window shows its week and years.
-std::string when(std::int64_t draw) {
-    const std::int64_t year = (draw - 1) / calendar::kWeeksPerYear;
-    const std::int64_t week = (draw - 1) % calendar::kWeeksPerYear + 1;
-    return "Jahr " + text::formatWhole(year) + ", Woche " + text::formatWhole(week);
-}
+constexpr const char* kWorking = "wird berechnet …";
 
 std::optional<odds::Fraction> payoutAtQuotasInForce(const Game& game) {
     std::array<Currency, kPrizeClasses> quotas{};
@@ -74,28 +30,23 @@ std::optional<odds::Fraction> payoutAtQuotasInForce(const Game& game) {
     return odds::expectedPayoutPerRow(quotas);
 }
 
-void addBalance(Evaluation& e, const Game& game, std::optional<odds::Fraction> payout) {
+void addBalance(Evaluation& e, const Game& game) {
     const BalanceHistory& history = game.balanceHistory();
     const GameState& s = game.state();
-    const int rows = game.rowsOnTicket();
     const auto mark = [](const std::optional<BalanceHistory::Mark>& m) {
-        return m ? dm(m->balance) + " (" + when(m->draw) + ")" : std::string(kNone);
+        return m ? dm(m->balance) + " (" + afterDraws(m->draw) + ")" : std::string(kNone);
     };
-    e.balance.push_back({"Ziehungen seit Bilanz löschen", text::formatWhole(history.draws())});
-    e.balance.push_back({"Tippreihen auf dem Schein", text::formatWhole(rows)});
+    e.balance.push_back({"Ziehungen seit „Bilanz löschen“",
+                         text::groupThousands(text::formatWhole(history.draws()))});
+    e.balance.push_back({"Tippreihen auf dem Schein", text::formatWhole(game.rowsOnTicket())});
     e.balance.push_back(
         {"Gewinn / Verlust", history.latest() ? dm(history.latest()->balance) : dm(Currency{})});
-    if (payout) {
-        e.expectedPerDraw = rows * payout->toDouble() - s.ZB.toDouble();
-        e.balance.push_back(
-            {"Zu erwarten", dm(*e.expectedPerDraw * static_cast<double>(history.draws()))});
-    } else {
-        e.balance.push_back({"Zu erwarten", kNone});
-    }
-    e.balance.push_back({"Bester Stand", mark(history.best())});
-    e.balance.push_back({"Schlechtester Stand", mark(history.worst())});
+    e.balance.push_back({"Im Mittel zu erwarten", dm(history.expected())});
+    e.balance.push_back({"Einsätze, wenn gespart", dm(s.ZX)});
+    e.balance.push_back({"Höchster Stand", mark(history.best())});
+    e.balance.push_back({"Tiefster Stand", mark(history.worst())});
     std::string back = kNone;
-    if (payout) {
+    if (const auto payout = payoutAtQuotasInForce(game)) {
         back = dm(payout->toDouble()) + " je Reihe";
         if (s.AZ > Currency{})
             back += " (" + percent(payout->toDouble() / s.AZ.toDouble()) + " des Einsatzes)";
@@ -103,48 +54,106 @@ void addBalance(Evaluation& e, const Game& game, std::optional<odds::Fraction> p
     e.balance.push_back({"Auszahlung im Mittel", back});
 }
 
-void addClasses(Evaluation& e, const Game& game) {
+void addTypical(Evaluation& e, const Game& game, const OutcomeBand* band) {
+    // Without rows, or with a quota that is no amount, there is nothing to simulate.
+    const bool none = game.rowsOnTicket() == 0 || !payoutAtQuotasInForce(game);
+    const auto figure = [&](const char* label, auto&& value) {
+        e.typical.push_back({label, none   ? std::string(kNone)
+                                    : band ? value()
+                                           : std::string(kWorking)});
+    };
+    const auto aheadAfter = [&](int years) {
+        const OutcomeBand::Point* p = band->at(years * calendar::kWeeksPerYear);
+        return p ? chance(p->ahead) : std::string(kNone);
+    };
+    figure("Im Plus nach 1 Jahr", [&] { return aheadAfter(1); });
+    figure("Im Plus nach 10 Jahren", [&] { return aheadAfter(10); });
+    figure("Im Plus nach 100 Jahren", [&] { return aheadAfter(100); });
+    figure("Typischer Stand nach 100 Jahren (Median)", [&] {
+        const OutcomeBand::Point* p = band->at(100 * calendar::kWeeksPerYear);
+        return p ? dm(p->median) : std::string(kNone);
+    });
+    figure("Ihr Stand unter allen Spielern", [&] {
+        const BalanceHistory& history = game.balanceHistory();
+        if (!history.latest()) return std::string(kNone);
+        const auto below = band->shareBelow(history.draws(), history.latest()->balance.toDouble());
+        if (!below) return std::string(kWorking);
+        return "besser als " + text::formatNumber(std::round(*below * 100)) + " % aller Spieler";
+    });
+    // The error of every share above, and how many players it rests on.
+    const std::string players =
+        band ? " (" + text::groupThousands(text::formatWhole(band->players)) + " Spieler)" : "";
+    e.typical.push_back(
+        {"Genauigkeit" + players,
+         none   ? std::string(kNone)
+         : band ? "± " + text::formatNumber(std::ceil(2 * band->shareError() * 1000) / 10) +
+                      " Prozentpunkte"
+                : std::string(kWorking)});
+}
+
+void addClasses(Evaluation& e, const Game& game, const TicketOutcomes* outcomes) {
     const int rows = game.rowsOnTicket();
     const std::int64_t draws = game.balanceHistory().draws();
+    // The ticket's own chance per draw: exact for one row, counted over every draw for more.
+    const bool counted = outcomes && outcomes->rows == game.ticketRows();
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
         const auto c = static_cast<std::size_t>(cls);
-        const odds::ClassOutlook o = odds::outlook(cls, rows, draws);
         Evaluation::ClassFigures& f = e.classes[c];
         f.name = kPrizeClassWords[c].name;
         f.chance = "1 zu " + rounded(static_cast<double>(odds::kRowsPossible) /
                                      static_cast<double>(odds::kWinningRows[c]));
-        f.won = text::formatCurrency(game.state().classCounters[c]);
-        f.expected = rows > 0 ? rounded(o.expectedWins) : kNone;
-        f.waiting = waitingTime(o.waitingYears);
-        f.hundredYears = rows > 0 ? percent(o.chanceInHundredYears) : kNone;
+        f.won = text::groupThousands(text::formatCurrency(game.state().classCounters[c]));
+        f.expected = rows > 0 ? expectedCount(odds::outlook(cls, rows, draws).expectedWins) : kNone;
+        if (rows == 0) {
+            f.waiting = f.hundredYears = kNone;
+            continue;
+        }
+        if (!counted) {
+            f.waiting = f.hundredYears = kWorking;
+            continue;
+        }
+        const double perDraw = outcomes->chance(cls);
+        f.waiting = perDraw > 0 ? waitingTime(1 / perDraw) : kNone;
+        // 1 - (1 - q)^5200 without losing the small chances to rounding.
+        f.hundredYears =
+            chance(-std::expm1(static_cast<double>(odds::kHundredYears) * std::log1p(-perDraw)));
     }
+}
+
+// The number and how many more share its count: "1 und 19 weitere: nie gezogen".
+std::string numbersWith(const std::array<std::int64_t, kNumbers>& counts, std::int64_t count) {
+    const auto first = std::find(counts.begin(), counts.end(), count);
+    const auto others = std::count(counts.begin(), counts.end(), count) - 1;
+    std::string out = text::formatWhole(first - counts.begin() + 1);
+    if (others > 0) out += " und " + text::formatWhole(others) + " weitere";
+    if (count == 0) return out + ": nie gezogen";
+    return out + (others > 0 ? ": je " : ": ") + text::groupThousands(text::formatWhole(count)) +
+           "-mal";
 }
 
 void addFrequencies(Evaluation& e, const Game& game) {
     const auto& counts = game.state().frequencies;
     const std::int64_t draws = countedDraws(counts);
-    e.frequencies.push_back({"Ziehungen in der Statistik", text::formatWhole(draws)});
-    e.frequencies.push_back({"Zu erwarten je Zahl", rounded(expectedFrequency(draws))});
+    e.frequencies.push_back(
+        {"Ziehungen in der Statistik", text::groupThousands(text::formatWhole(draws))});
+    e.frequencies.push_back({"Im Mittel zu erwarten je Zahl", rounded(expectedFrequency(draws))});
     if (draws == 0) {
-        e.frequencies.push_back({"Streuung", kNone});
+        e.frequencies.push_back({"Spannweite", kNone});
         return;
     }
-    e.frequencies.push_back({"Streuung", percent(relativeSpread(counts))});
-    const auto high = std::max_element(counts.begin(), counts.end());
-    const auto low = std::min_element(counts.begin(), counts.end());
-    const auto number = [&counts](auto at) {
-        return text::formatWhole(at - counts.begin() + 1) + " (" + text::formatWhole(*at) + "-mal)";
-    };
-    e.frequencies.push_back({"Am häufigsten", number(high)});
-    e.frequencies.push_back({"Am seltensten", number(low)});
+    e.frequencies.push_back({"Spannweite", percent(relativeSpread(counts))});
+    const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
+    e.frequencies.push_back({"Am häufigsten", numbersWith(counts, *high)});
+    e.frequencies.push_back({"Am seltensten", numbersWith(counts, *low)});
 }
 
 }  // namespace
 
-Evaluation evaluate(const Game& game) {
+Evaluation evaluate(const Game& game, EvaluationInputs inputs) {
     Evaluation e;
-    addBalance(e, game, payoutAtQuotasInForce(game));
-    addClasses(e, game);
+    addBalance(e, game);
+    addTypical(e, game, inputs.band);
+    addClasses(e, game, inputs.outcomes);
     addFrequencies(e, game);
     return e;
 }

@@ -11,6 +11,7 @@
 #include "engine/ledger.h"
 #include "engine/random_source.h"
 #include "engine/thinned_series.h"
+#include "engine/ticket_outcomes.h"
 #include "game/announcements.h"
 #include "game/announcer.h"
 #include "game/control_id.h"
@@ -40,6 +41,8 @@ class Game {
     bool busy() const { return drawDepth_ > 0 || messageDepth_ > 0; }
     // The complete tip rows on the ticket: the rows that play and pay.
     int rowsOnTicket() const;
+    // Those rows' numbers, row 1 first.
+    std::vector<TicketRow> ticketRows() const;
     // The profit or loss after every draw since the start or the last balance reset.
     const BalanceHistory& balanceHistory() const { return balance_; }
     // The relative spread of the frequencies after every draw since the last statistics reset.

@@ -6,6 +6,8 @@
 #include "engine/ledger.h"
 #include "engine/prize_class.h"
 #include "game/game.h"
+
+#include "engine/odds.h"
 #include "game/messages.h"
 
 namespace ks {
@@ -217,7 +219,9 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     const Currency profit = Currency{} - stake + booking.totalWinnings;
     state_.ZX = stake;
     state_.ZY = booking.totalWinnings;
-    balance_.record(profit);
+    // What this draw was expected to bring: the rows played at the quotas in force, less the stake.
+    balance_.record(profit,
+                    rowsOnTicket() * odds::expectedPayoutPerRow(quotas) - state_.ZB.toDouble());
     setAmount(id::ProfitOrLoss, profit);
     if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Loss);
     if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::NoLoss);

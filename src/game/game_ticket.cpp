@@ -61,4 +61,11 @@ int Game::rowsOnTicket() const {
     return ticket::pricedRows(cells_);
 }
 
+std::vector<TicketRow> Game::ticketRows() const {
+    std::vector<TicketRow> rows(static_cast<std::size_t>(rowsOnTicket()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t i = 0; i < kRowLength; ++i) rows[r][i] = cells_[r * kRowLength + i];
+    return rows;
+}
+
 }  // namespace ks

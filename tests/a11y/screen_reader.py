@@ -820,12 +820,13 @@ def check_evaluation():
     check("the table lies in a frame of its own named 'Auswertung'",
           window.getRole() == pyatspi.ROLE_FRAME and window.name == "Auswertung",
           describe(window))
-    draws = table_figure(table[0], "Ziehungen seit Bilanz löschen")
+    draws = table_figure(table[0], "Ziehungen seit „Bilanz löschen“")
     check("'Bilanz' reads the draws as the years and weeks of the main window count them",
-          draws is not None and draws == str(played()), f"{draws} / {played()}")
+          draws is not None and draws.replace(".", "") == str(played()), f"{draws} / {played()}")
     figure("'Auswertung', table 'Bilanz'", "; ".join(
         f"{label}: {table_figure(table[0], label)}"
-        for label in ("Ziehungen seit Bilanz löschen", "Gewinn / Verlust", "Zu erwarten")))
+        for label in ("Ziehungen seit „Bilanz löschen“", "Gewinn / Verlust",
+                      "Im Mittel zu erwarten")))
     classes = named("Gewinnklassen", pyatspi.ROLE_TABLE)
     if check("the table 'Gewinnklassen' is shown", classes):
         six = classes[0].queryTable()

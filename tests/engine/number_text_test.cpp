@@ -163,5 +163,17 @@ TEST(NumberText, IgnoresTheMachineLocale) {
     EXPECT_FALSE(readNumber("1.25"));
 }
 
+TEST(NumberText, ThousandsGroupedInTheWholePartOnly) {
+    struct Case {
+        const char* plain;
+        const char* grouped;
+    };
+    for (const Case c :
+         {Case{"13983816", "13.983.816"}, Case{"-32726,38", "-32.726,38"}, Case{"999", "999"},
+          Case{"-100", "-100"}, Case{"1000", "1.000"}, Case{"0,0000072", "0,0000072"},
+          Case{"-1000000,12345", "-1.000.000,12345"}, Case{"0", "0"}})
+        EXPECT_EQ(groupThousands(c.plain), c.grouped);
+}
+
 }  // namespace
 }  // namespace ks::text

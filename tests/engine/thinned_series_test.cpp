@@ -57,16 +57,20 @@ TEST(ThinnedSeries, ClearStartsAgainAtWidthOne) {
 TEST(BalanceHistory, BestAndWorstKeepTheFirstDrawThatReachedThem) {
     BalanceHistory history;
     EXPECT_FALSE(history.best());
-    for (const int raw : {-5, 10, 10, -20, 3, -20}) history.record(Currency::whole(raw));
+    for (const int raw : {-5, 10, 10, -20, 3, -20}) history.record(Currency::whole(raw), -0.5);
     EXPECT_EQ(history.draws(), 6);
     EXPECT_EQ(history.best()->balance, Currency::whole(10));
     EXPECT_EQ(history.best()->draw, 2);
     EXPECT_EQ(history.worst()->balance, Currency::whole(-20));
     EXPECT_EQ(history.worst()->draw, 4);
     EXPECT_EQ(history.latest()->draw, 6);
+    EXPECT_DOUBLE_EQ(history.expected(), -3);
+    EXPECT_EQ(history.expectedCurve().count(), 6);
     history.clear();
     EXPECT_EQ(history.draws(), 0);
     EXPECT_FALSE(history.latest() || history.best() || history.worst());
+    EXPECT_EQ(history.expected(), 0);
+    EXPECT_EQ(history.expectedCurve().count(), 0);
 }
 
 }  // namespace

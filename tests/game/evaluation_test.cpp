@@ -1,4 +1,5 @@
 #include "game/evaluation.h"
+#include "game/evaluation_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +81,16 @@ TEST_F(SeededRun, CurveFollowsTheLedgerThroughResetQuotaChangeAndHundredYearStop
 
     // The figures the window shows come from the same ledger.
     const Evaluation e = evaluate(game);
-    EXPECT_EQ(figure(e.balance, "Ziehungen seit Bilanz löschen"), "5200");
-    EXPECT_EQ(figure(e.balance, "Gewinn / Verlust"), text::formatCurrency(ledger.back()) + " DM");
-    EXPECT_EQ(
-        figure(e.balance, "Bester Stand").rfind(text::formatCurrency(*best) + " DM (Jahr ", 0), 0u);
+    EXPECT_EQ(figure(e.balance, "Ziehungen seit „Bilanz löschen“"), "5.200");
+    EXPECT_EQ(figure(e.balance, "Gewinn / Verlust"),
+              text::groupThousands(text::formatCurrency(ledger.back())) + " DM");
+    EXPECT_EQ(figure(e.balance, "Höchster Stand")
+                  .rfind(text::groupThousands(text::formatCurrency(*best)) + " DM (nach ", 0),
+              0u);
     for (int cls = 0; cls < kPrizeClasses; ++cls)
-        EXPECT_EQ(e.classes[static_cast<std::size_t>(cls)].won, game.text(id::classLabel(cls)));
+        EXPECT_EQ(e.classes[static_cast<std::size_t>(cls)].won,
+                  text::groupThousands(
+                      text::formatCurrency(*text::readAmount(game.text(id::classLabel(cls))))));
 
     // The frequencies were never reset: their spread has a point for every draw since the start.
     const auto& counts = game.state().frequencies;
@@ -93,52 +98,142 @@ TEST_F(SeededRun, CurveFollowsTheLedgerThroughResetQuotaChangeAndHundredYearStop
     const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
     EXPECT_DOUBLE_EQ(game.spreadHistory().buckets().back().last,
                      static_cast<double>(*high - *low) / (6.0 * 5900 / 49));
-    EXPECT_EQ(figure(e.frequencies, "Ziehungen in der Statistik"), "5900");
+    EXPECT_EQ(figure(e.frequencies, "Ziehungen in der Statistik"), "5.900");
     game.resetStatistics();
     EXPECT_EQ(game.spreadHistory().count(), 0);
 }
 
 using EvaluationTexts = GameFixture;
 
+// The ticket's own outcomes, counted here for the rows on it.
+TicketOutcomes outcomesOf(const Game& game) {
+    return *countTicketOutcomes(game.ticketRows(), {}, 2);
+}
+
 TEST_F(EvaluationTexts, TheoryFollowsTheRowsAndTheQuotasInForce) {
     fillRows(1);
-    Evaluation e = evaluate(game);
-    ASSERT_TRUE(e.expectedPerDraw);
-    EXPECT_NEAR(*e.expectedPerDraw, 10145800.0 / 13983816 - 1.25, 1e-12);
+    TicketOutcomes outcomes = outcomesOf(game);
+    Evaluation e = evaluate(game, {&outcomes, nullptr});
     EXPECT_EQ(figure(e.balance, "Auszahlung im Mittel"), "0,73 DM je Reihe (58 % des Einsatzes)");
-    EXPECT_EQ(e.classes[5].chance, "1 zu 13983816");
-    EXPECT_EQ(e.classes[5].waiting, "268920 Jahre");
+    EXPECT_EQ(e.classes[5].chance, "1 zu 13.983.816");
+    EXPECT_EQ(e.classes[5].waiting, "268.920 Jahre");
     EXPECT_EQ(e.classes[0].chance, "1 zu 60,9");
+    EXPECT_EQ(e.classes[0].waiting, "1,2 Jahre");  // 60,9 weeks
     EXPECT_EQ(e.classes[0].hundredYears, "über 99,9 %");
     EXPECT_EQ(e.classes[5].hundredYears, "0,037 %");
     EXPECT_EQ(e.classes[0].expected, "0");  // no draw yet
 
+    // Twelve rows share each draw: the wait is for a draw that brings any of them a win, longer
+    // than a twelfth of one row's.
+    game.deleteAllNumbers();
     fillRows(12);
-    e = evaluate(game);
-    EXPECT_EQ(e.classes[5].waiting, "22410 Jahre");
+    e = evaluate(game, {&outcomes, nullptr});
+    EXPECT_EQ(e.classes[0].waiting, "wird berechnet …") << "outcomes of another ticket";
+    outcomes = outcomesOf(game);
+    e = evaluate(game, {&outcomes, nullptr});
+    EXPECT_EQ(e.classes[0].waiting, "6,1 Wochen");    // not 60,9 / 12 = 5,08
+    EXPECT_EQ(e.classes[5].waiting, "22.410 Jahre");  // twelve rows never share six correct
     EXPECT_EQ(e.classes[5].hundredYears, "0,45 %");
-    EXPECT_EQ(e.classes[0].waiting, "5,08 Wochen");  // 13983816 / 229600 / 12 draws
 
     // An edited quota counts at once, before any draw; a quota that is no amount shows no figure.
     game.editText(id::quotaField(5), "3600000");
-    EXPECT_NEAR(*evaluate(game).expectedPerDraw - *e.expectedPerDraw, 12 * 1800000.0 / 13983816,
-                1e-9);
+    EXPECT_EQ(figure(evaluate(game).balance, "Auszahlung im Mittel"),
+              "0,85 DM je Reihe (68 % des Einsatzes)");
+    EXPECT_EQ(evaluate(game).typical[0].value, "wird berechnet …");
     game.editText(id::quotaField(5), "viel");
-    e = evaluate(game);
-    EXPECT_FALSE(e.expectedPerDraw);
-    EXPECT_EQ(figure(e.balance, "Zu erwarten"), "–");
+    EXPECT_EQ(figure(evaluate(game).balance, "Auszahlung im Mittel"), "–");
+    EXPECT_EQ(evaluate(game).typical[0].value, "–") << "no band will come";
+    game.deleteAllNumbers();
+    e = evaluate(game, {&outcomes, nullptr});
+    EXPECT_EQ(e.classes[0].waiting, "–");
+    EXPECT_EQ(e.typical[0].value, "–");
 }
 
-TEST_F(EvaluationTexts, BestAndWorstNameTheirWeek) {
+TEST_F(EvaluationTexts, BestAndWorstNameWhenTheyCame) {
     fillRows(1);
     const std::initializer_list<int> kMiss{20, 21, 22, 23, 24, 25, 26};
     for (int i = 0; i < 53; ++i) drawNumbers(kMiss);
-    drawNumbers({1, 2, 3, 4, 30, 31, 32});  // 140 DM in draw 54: week 2 of year 1
+    drawNumbers({1, 2, 3, 4, 30, 31, 32});  // 140 DM in draw 54: a year and two weeks
     const Evaluation e = evaluate(game);
-    EXPECT_EQ(e.classes[5].expected, "0,0000039");  // 54 / 13983816: small, but not 0
-    EXPECT_EQ(figure(e.balance, "Bester Stand"), "72,5 DM (Jahr 1, Woche 2)");
-    EXPECT_EQ(figure(e.balance, "Schlechtester Stand"), "-66,25 DM (Jahr 1, Woche 1)");
+    EXPECT_EQ(e.classes[5].expected, "fast 0 (1 zu 259.000)");  // 54 / 13983816
+    EXPECT_EQ(figure(e.balance, "Höchster Stand"), "72,5 DM (nach 1 Jahr und 2 Wochen)");
+    EXPECT_EQ(figure(e.balance, "Tiefster Stand"), "-66,25 DM (nach 1 Jahr und 1 Woche)");
     EXPECT_EQ(figure(e.balance, "Gewinn / Verlust"), "72,5 DM");
+    EXPECT_EQ(figure(e.balance, "Einsätze, wenn gespart"), "67,5 DM");
+}
+
+// The expectation is what the game played was expected to bring, draw by draw: a later change of
+// the ticket or the quotas does not rewrite it, a balance reset starts it anew.
+TEST_F(EvaluationTexts, ExpectationSumsTheDrawsAsPlayed) {
+    fillRows(12);
+    const std::initializer_list<int> kMiss{44, 45, 46, 47, 48, 49, 43};
+    for (int i = 0; i < 10; ++i) drawNumbers(kMiss);
+    game.editText(id::quotaField(0), "30");  // three correct: 30 DM from the next draw
+    for (int i = 0; i < 5; ++i) drawNumbers(kMiss);
+    // Exact: per row and draw sum(winning rows x quota) / 13983816, less 1,25 DM a row.
+    const long double defaults = 10145800.0L, raised = defaults + 229600.0L * 20;
+    const long double expected =
+        10 * 12 * (defaults / 13983816 - 1.25L) + 5 * 12 * (raised / 13983816 - 1.25L);
+    EXPECT_NEAR(game.balanceHistory().expected(), static_cast<double>(expected), 1e-9);
+    EXPECT_EQ(figure(evaluate(game).balance, "Im Mittel zu erwarten"), "-74,7 DM");
+
+    game.deleteAllNumbers();  // "Alle Zahlen löschen"
+    EXPECT_EQ(figure(evaluate(game).balance, "Im Mittel zu erwarten"), "-74,7 DM");
+    game.resetBalance();
+    EXPECT_EQ(figure(evaluate(game).balance, "Im Mittel zu erwarten"), "0 DM");
+    EXPECT_EQ(game.balanceHistory().expectedCurve().count(), 0);
+}
+
+TEST_F(EvaluationTexts, SpreadIsItsRealShareAndTiesAreNamed) {
+    fillRows(1);
+    // Six draws: 1 three times, every other number of 1..31 at most twice, 32..49 never.
+    drawNumbers({1, 2, 3, 4, 5, 6, 40});
+    drawNumbers({1, 7, 8, 9, 10, 11, 40});
+    drawNumbers({1, 12, 13, 14, 15, 16, 40});
+    drawNumbers({17, 18, 19, 20, 21, 22, 40});
+    drawNumbers({23, 24, 25, 26, 27, 28, 40});
+    drawNumbers({29, 30, 31, 2, 3, 4, 40});
+    const Evaluation e = evaluate(game);
+    EXPECT_EQ(figure(e.frequencies, "Spannweite"), "408 %");  // 3 / (36 / 49)
+    EXPECT_EQ(figure(e.frequencies, "Am häufigsten"), "1: 3-mal");
+    EXPECT_EQ(figure(e.frequencies, "Am seltensten"), "32 und 17 weitere: nie gezogen");
+    EXPECT_EQ(figure(e.frequencies, "Im Mittel zu erwarten je Zahl"), "0,73");
+}
+
+TEST(EvaluationNumberForms, GermanFormsForReaders) {
+    using namespace evaluation_text;
+    struct Case {
+        std::string got, want;
+    };
+    for (const Case& c : {
+             Case{rounded(13983816), "13.983.816"},
+             Case{rounded(60.905), "60,9"},
+             Case{rounded(0.0000072), "0,0000072"},
+             Case{dm(-32726.384), "-32.726,38 DM"},
+             Case{dm(Currency::whole(-500000)), "-500.000 DM"},
+             Case{chance(0.99999), "über 99,9 %"},
+             Case{chance(0.000372), "0,037 %"},
+             Case{chance(1e-9), "unter 0,001 %"},
+             Case{chance(0), "0 %"},
+             Case{percent(4.0833), "408 %"},
+             Case{percent(0.1604), "16 %"},
+             Case{percent(0.058), "5,8 %"},
+             Case{percent(123.4), "12.340 %"},
+             Case{expectedCount(0.000000072), "fast 0 (1 zu 13.900.000)"},
+             Case{expectedCount(3.5), "3,5"},
+             Case{waitingTime(1), "1 Woche"},
+             Case{waitingTime(6.59), "6,6 Wochen"},
+             Case{waitingTime(52), "1 Jahr"},
+             Case{waitingTime(13983816), "268.920 Jahre"},
+             Case{tick(-1.5000000001, 0.5), "-1,5"},
+             Case{tick(0.30000000000000004, 0.1), "0,3"},
+             Case{tick(-500000, 100000), "-500.000"},
+             Case{afterDraws(1), "nach 1 Woche"},
+             Case{afterDraws(5200), "nach 100 Jahren"},
+             Case{afterDraws(53), "nach 1 Jahr und 1 Woche"},
+             Case{afterDraws(52000 + 104), "nach 1.002 Jahren"},
+         })
+        EXPECT_EQ(c.got, c.want);
 }
 
 }  // namespace

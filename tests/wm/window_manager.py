@@ -1,7 +1,7 @@
 """The program under a real window manager, used as a new user would: real clicks and keys from
 xdotool, the windows read back with xprop, xwininfo and wmctrl. Checks that no window of the
-program gets lost: the quit question and the notices stay above the main window, the main window
-is listed, the window manager's close asks the quit question, and minimised boxes come back.
+program gets lost: the quit question, the notices and "Auswertung" stay above the main window, the
+main window is listed, the window manager's close asks the quit question, and minimised boxes come back.
 
 Environment: DISPLAY (a private X server with the window manager running), PROGRAM_PID, WM (the
 window manager's name, for the report). Exits 0 when every check passed."""
@@ -115,6 +115,7 @@ QUIT = twips(2040, 6360, 1575, 375)
 SETTINGS = twips(2040, 4920, 1575, 375)
 DRAW_BOX_1 = twips(240 + 120, 240 + 240, 975, 615)
 DESKTOP = (900, 700)  # the main window's own background, right of the balance
+RIGHT_EDGE = (1018, 200)  # its background at the screen's right edge, beside "Auswertung"
 
 
 def click(at):
@@ -156,6 +157,36 @@ def main():
     st = states(main_window)
     check("the main window is in the taskbar and the pager",
           "SKIP_TASKBAR" not in st and "SKIP_PAGER" not in st, st.strip())
+
+    # "Auswertung": F2 opens it; it belongs to the main window and stays above it after a click on
+    # the main window, and F2 or the context menu's entry give it the keyboard again.
+    click(RIGHT_EDGE)
+    key("F2")
+    evaluation = wait(lambda: find("Auswertung"), 10)
+    check("F2 opens Auswertung", bool(evaluation))
+    if evaluation:
+        check("Auswertung is transient for the main window",
+              transient_for(evaluation) == main_window)
+        click(RIGHT_EDGE)
+        time.sleep(0.5)
+        check("after a click on the main window Auswertung stays above it",
+              wait(lambda: above(evaluation, main_window) and viewable(evaluation), 3),
+              str(stacking()))
+        check("the click gave the main window the keyboard", wait(lambda: active() == main_window, 3),
+              hex(active() or 0))
+        key("F2")
+        check("F2 gives Auswertung the keyboard again", wait(lambda: active() == evaluation, 3),
+              hex(active() or 0))
+        click(RIGHT_EDGE)
+        wait(lambda: active() == main_window, 3)
+        run("xdotool", "mousemove", str(RIGHT_EDGE[0]), str(RIGHT_EDGE[1]), "click", "3")
+        time.sleep(0.5)
+        key("Down")
+        key("Return")
+        check("the context menu's entry gives it the keyboard again",
+              wait(lambda: active() == evaluation, 3), hex(active() or 0))
+        key("Escape")
+        check("Escape closes Auswertung", wait(lambda: find("Auswertung") is None, 5))
 
     # The quit question: asked by the window manager's close, kept above the main window.
     run("wmctrl", "-i", "-c", hex(main_window))

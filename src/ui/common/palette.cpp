@@ -34,6 +34,8 @@ QColor color(ColorRole role) {
         case ColorRole::ZusatzMatch:
         case ColorRole::ZusatzzahlFrame:
             return {255, 0, 255};  // magenta
+        case ColorRole::Typical:
+            return {0, 0, 128};  // navy, as the palette's highlight
     }
     return {0, 0, 0};
 }

@@ -2,134 +2,230 @@
 
 #include "ui/windows/chart_frame.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/calendar.h"
+#include "engine/number_text.h"
 #include "engine/thinned_series.h"
+#include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
+#include "ui/windows/value_range.h"
 
 namespace ks::ui {
 
 namespace {
 
-constexpr int kMarginLeft = 64;  // room for the value texts, in logical pixels
-constexpr int kMarginRight = 10;
-constexpr int kMarginTop = 22;     // the title
-constexpr int kMarginBottom = 18;  // the years
-
-// A step of 1, 2 or 5 times a power of ten that divides the range into about `parts` parts.
-double niceStep(double range, int parts) {
-    const double raw = range / parts;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw) return m * power;
-    return 10 * power;
-}
+constexpr int kMarginRight = 12;  // in logical pixels
+constexpr int kTitleBand = 20;
+constexpr int kLegendBand = 16;
+constexpr int kSampleWidth = 22;  // a legend's sample of its line
 
 }  // namespace
 
-CurveChart::CurveChart(QWidget* parent, QString title, Format formatValue, Scale scale)
-    : QWidget(parent), title_(std::move(title)), format_(std::move(formatValue)), scale_(scale) {
+CurveChart::CurveChart(QWidget* parent, Texts texts, Format formatValue, Scale scale)
+    : QWidget(parent), texts_(std::move(texts)), format_(std::move(formatValue)), scale_(scale) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(designFont(kSansFace, 8.25));
 }
 
+QPixmap CurveChart::picture() {
+    return grab();
+}
+
+void CurveChart::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Als Bild kopieren"),
+                   [this] { QApplication::clipboard()->setPixmap(picture()); });
+    menu.exec(event->globalPos());
+}
+
 void CurveChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintChartFrame(painter, *this, title_, kMarginTop);
+    paintChartFrame(painter, *this, texts_.title, kTitleBand);
+    const QFontMetricsF metrics(font());
+    const bool logarithmic = scale_ == Scale::Logarithmic;
 
-    const QRectF plot(kMarginLeft, kMarginTop, width() - kMarginLeft - kMarginRight,
-                      height() - kMarginTop - kMarginBottom);
-    const std::int64_t count = series_ ? series_->count() : 0;
+    const std::int64_t count = measured_ ? measured_->count() : 0;
     // At least one year wide, so the first weeks do not fill the whole chart.
     const double weeks = std::max<double>(static_cast<double>(count), calendar::kWeeksPerYear);
 
-    // Values are placed on the chart's scale: as they are, or as their logarithm.
-    const bool logarithmic = scale_ == Scale::Logarithmic;
-    const auto scaled = [logarithmic](double v) {
-        return logarithmic ? std::log10(std::max(v, 1e-4)) : v;
-    };
-    bool empty = true;
-    double low = 0, high = 0;
-    const auto include = [&](double v) {
-        low = empty ? v : std::min(low, v);
-        high = empty ? v : std::max(high, v);
-        empty = false;
-    };
-    if (!logarithmic) include(0);
-    if (series_) {
-        for (const ThinnedSeries::Bucket& b : series_->buckets()) {
-            include(scaled(b.low));
-            include(scaled(b.high));
+    // The value range: everything drawn, and 0 on a linear scale.
+    ValueRange range(logarithmic);
+    if (!logarithmic) range.include(0);
+    for (const ThinnedSeries* s : {measured_, expected_})
+        if (s)
+            for (const ThinnedSeries::Bucket& b : s->buckets()) {
+                range.include(b.low);
+                range.include(b.high);
+            }
+    for (const BandPoint& p : band_)
+        if (p.draw <= weeks) {
+            range.include(p.low);
+            range.include(p.high);
         }
-    }
-    if (slope_) include(scaled(*slope_ * static_cast<double>(count)));
-    if (empty) include(0);
-    if (high - low < 1e-9) high = low + 1;
-    const double step = logarithmic ? 1 : niceStep(high - low, 4);
-    low = std::floor(low / step) * step;
-    high = std::ceil(high / step) * step;
+    const std::vector<double> ticks = range.ticks();
+    const auto tickText = [&](double t) { return format_(t, range.stepAt(t)); };
+
+    // The margin left holds the widest value text.
+    double labelWidth = metrics.horizontalAdvance(texts_.unit);
+    for (const double t : ticks)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(t)));
+    const double lineHeight = metrics.height();
+    // The note wraps onto as many lines as it needs.
+    const QRectF noteArea(8, 0, width() - 16, height());
+    const double noteHeight =
+        texts_.note.isEmpty()
+            ? 0
+            : metrics.boundingRect(noteArea, Qt::TextWordWrap, texts_.note).height() + 2;
+    const double left = std::ceil(labelWidth) + 10;
+    const double top =
+        kTitleBand + kLegendBand + lineHeight * 1.5 + 2;  // the unit above the values
+    const double bottom = height() - lineHeight - 4 - noteHeight;
+    const QRectF plot(left, top, width() - left - kMarginRight, bottom - top);
 
     const auto xAt = [&](double week) { return plot.left() + plot.width() * week / weeks; };
     const auto yAt = [&](double value) {
-        return plot.bottom() - plot.height() * (scaled(value) - low) / (high - low);
+        return plot.bottom() - plot.height() * range.position(value);
     };
 
-    // Grid and value texts; the zero line stronger.
+    // Grid and value texts; the zero line stronger; the unit above the values.
     QColor grid = color(ColorRole::WindowFrame);
-    grid.setAlpha(60);
-    for (double at = low; at <= high + step / 2; at += step) {
-        const double v = logarithmic ? std::pow(10.0, at) : (std::abs(at) < step / 2 ? 0.0 : at);
-        painter.setPen(QPen(!logarithmic && v == 0 ? color(ColorRole::WindowFrame) : grid, 1));
-        painter.drawLine(QPointF(plot.left(), yAt(v)), QPointF(plot.right(), yAt(v)));
+    grid.setAlpha(50);
+    for (const double t : ticks) {
+        painter.setPen(QPen(!logarithmic && t == 0 ? color(ColorRole::WindowFrame) : grid, 1));
+        painter.drawLine(QPointF(plot.left(), yAt(t)), QPointF(plot.right(), yAt(t)));
         painter.setPen(color(ColorRole::WindowText));
-        painter.drawText(QRectF(2, yAt(v) - 8, kMarginLeft - 6, 16),
-                         Qt::AlignRight | Qt::AlignVCenter, format_(v));
+        painter.drawText(QRectF(2, yAt(t) - lineHeight / 2, left - 6, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, tickText(t));
     }
-    // Years along the bottom.
+    painter.drawText(QRectF(2, plot.top() - lineHeight * 1.5 - 1, left - 6, lineHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, texts_.unit);
+    // Years along the bottom, the axis named after the last.
     const double years = weeks / calendar::kWeeksPerYear;
-    const double yearStep = std::max(1.0, niceStep(years, 5));
-    for (double year = 0; year <= years + 1e-9; year += yearStep) {
+    const double yearStep = niceStep(years, 5);  // fractions of a year in the first
+    const QString yearsTitle = QStringLiteral("Jahre");
+    const double titleWidth = metrics.horizontalAdvance(yearsTitle) + 6;
+    for (double k = 0; k * yearStep <= years + 1e-9; ++k) {
+        const double year = k * yearStep;
         const double at = xAt(year * calendar::kWeeksPerYear);
         painter.setPen(grid);
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        if (at + 15 > plot.right() - titleWidth && year > 0) continue;  // room for the title
         painter.setPen(color(ColorRole::WindowText));
-        painter.drawText(QRectF(at - 30, plot.bottom() + 1, 60, kMarginBottom - 2),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(year, 'f', 0));
+        painter.drawText(QRectF(at - 30, plot.bottom() + 1, 60, lineHeight),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         qstr(text::formatNumber(std::round(year / yearStep) * yearStep)));
+    }
+    painter.setPen(color(ColorRole::WindowText));
+    painter.drawText(QRectF(plot.right() - titleWidth, plot.bottom() + 1, titleWidth, lineHeight),
+                     Qt::AlignRight | Qt::AlignTop, yearsTitle);
+    if (noteHeight > 0)
+        painter.drawText(QRectF(8, height() - noteHeight - 2, width() - 16, noteHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texts_.note);
+
+    // The legend under the title: a sample of each line or band before its name.
+    const QColor measuredColor = color(ColorRole::Desktop);
+    QColor measuredFill = measuredColor;
+    measuredFill.setAlpha(70);
+    const QPen expectedPen(color(ColorRole::Expectation), 1.5, Qt::DashLine);
+    const QColor typical = color(ColorRole::Typical);
+    QColor typicalFill = typical;
+    typicalFill.setAlpha(40);
+    double legendX = 8;
+    const double legendY = kTitleBand + kLegendBand / 2.0;
+    const auto legend = [&](const QString& name, auto&& sample) {
+        if (name.isEmpty()) return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        sample(QRectF(legendX, legendY - 5, kSampleWidth, 10));
+        painter.restore();
+        legendX += kSampleWidth + 4;
+        painter.setPen(color(ColorRole::WindowText));
+        painter.drawText(QPointF(legendX, legendY + metrics.ascent() / 2 - 1), name);
+        legendX += metrics.horizontalAdvance(name) + 12;
+    };
+    legend(texts_.measured, [&](QRectF r) {
+        painter.fillRect(r, measuredFill);
+        painter.setPen(QPen(measuredColor, 1.5));
+        painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    });
+    if (expected_)
+        legend(texts_.expected, [&](QRectF r) {
+            painter.setPen(expectedPen);
+            painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        });
+    if (!band_.empty()) {
+        legend(texts_.middle, [&](QRectF r) {
+            painter.setPen(QPen(typical, 1.5, Qt::DotLine));
+            painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        });
+        legend(texts_.band, [&](QRectF r) { painter.fillRect(r, typicalFill); });
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
-    if (slope_) {
-        QPen dashed(color(ColorRole::Expectation), 1.5, Qt::DashLine);
-        painter.setPen(dashed);
-        painter.drawLine(
-            QPointF(xAt(0), yAt(0)),
-            QPointF(xAt(static_cast<double>(count)), yAt(*slope_ * static_cast<double>(count))));
+
+    // The band of most players, and its middle, as far as the chart reaches.
+    if (!band_.empty()) {
+        QPolygonF area, middle;
+        if (!logarithmic) {
+            area << QPointF(xAt(0), yAt(0));
+            middle << QPointF(xAt(0), yAt(0));
+        }
+        for (const BandPoint& p : band_) {
+            if (p.draw > weeks) break;
+            area << QPointF(xAt(p.draw), yAt(p.high));
+            middle << QPointF(xAt(p.draw), yAt(p.middle));
+        }
+        for (auto p = band_.rbegin(); p != band_.rend(); ++p)
+            if (p->draw <= weeks) area << QPointF(xAt(p->draw), yAt(p->low));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(typicalFill);
+        painter.drawPolygon(area);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(typical, 1.5, Qt::DotLine));
+        painter.drawPolyline(middle);
     }
-    if (!series_ || count == 0) return;
 
     // Bucket i stands for the weeks i * width + 1 to (i + 1) * width.
-    const auto bucketWidth = static_cast<double>(series_->width());
-    const auto& buckets = series_->buckets();
-    QPainterPath band, line;
-    line.moveTo(xAt(0), yAt(logarithmic ? buckets.front().last : 0));
-    for (std::size_t i = 0; i < buckets.size(); ++i) {
-        const double from = static_cast<double>(i) * bucketWidth;
-        const double to = std::min(from + bucketWidth, static_cast<double>(count));
-        band.addRect(
-            QRectF(QPointF(xAt(from), yAt(buckets[i].high)), QPointF(xAt(to), yAt(buckets[i].low)))
-                .normalized());
-        line.lineTo(xAt(to), yAt(buckets[i].last));
+    const auto pathOf = [&](const ThinnedSeries& s, QPainterPath* spans,
+                            std::optional<double> start) {
+        QPainterPath line;
+        const auto bucketWidth = static_cast<double>(s.width());
+        const auto& buckets = s.buckets();
+        if (start)
+            line.moveTo(xAt(0), yAt(*start));
+        else if (!buckets.empty())
+            line.moveTo(xAt(0), yAt(buckets.front().last));
+        for (std::size_t i = 0; i < buckets.size(); ++i) {
+            const double from = static_cast<double>(i) * bucketWidth;
+            const double to = std::min(from + bucketWidth, static_cast<double>(s.count()));
+            if (spans)
+                spans->addRect(QRectF(QPointF(xAt(from), yAt(buckets[i].high)),
+                                      QPointF(xAt(to), yAt(buckets[i].low)))
+                                   .normalized());
+            line.lineTo(xAt(to), yAt(buckets[i].last));
+        }
+        return line;
+    };
+    if (expected_ && expected_->count() > 0) {
+        painter.setPen(expectedPen);
+        painter.drawPath(pathOf(*expected_, nullptr, 0.0));
     }
-    QColor fill = color(ColorRole::Desktop);
-    fill.setAlpha(70);
-    painter.fillPath(band, fill);
-    painter.setPen(QPen(color(ColorRole::Desktop), 1.5));
+    if (!measured_ || count == 0) return;
+    QPainterPath spans;
+    const QPainterPath line =
+        pathOf(*measured_, &spans, logarithmic ? std::nullopt : std::optional(0.0));
+    painter.fillPath(spans, measuredFill);
+    painter.setPen(QPen(measuredColor, 1.5));
     painter.drawPath(line);
 }
 

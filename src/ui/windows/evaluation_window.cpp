@@ -9,8 +9,10 @@
 #include <cmath>
 
 #include "engine/number_text.h"
+#include "engine/odds.h"
 #include "engine/thinned_series.h"
 #include "game/evaluation.h"
+#include "game/evaluation_texts.h"
 #include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
 #include "ui/common/game_view.h"
@@ -19,23 +21,26 @@
 #include "ui/windows/aux_window.h"
 #include "ui/windows/curve_chart.h"
 #include "ui/windows/frequency_bars.h"
+#include "ui/windows/table_text.h"
 
 namespace ks::ui {
 
 namespace {
 
 // The window's parts, in twips from its top-left corner.
+// Small enough for a screen of 1024 x 768 with its title bar.
 constexpr struct {
-    TwipsBox window{0, 0, 12000, 10320};
-    TwipsBox firstPlace{1200, 900, 0, 0};  // on the screen, the first time it opens
-    TwipsBox balanceChart{120, 120, 6000, 3600};
-    TwipsBox balanceTable{6240, 120, 5640, 3600};
-    TwipsBox classTable{120, 3840, 11760, 2520};
-    TwipsBox bars{120, 6480, 5760, 3000};
-    TwipsBox frequencyTable{6000, 6480, 5880, 1560};
-    TwipsBox spreadChart{6000, 8160, 5880, 1320};
-    TwipsBox closeButton{4920, 9660, 2175, 495};
-    int rowHeight = 300;
+    TwipsBox window{0, 0, 14400, 10920};
+    TwipsBox firstPlace{600, 0, 0, 0};  // on the screen, the first time it opens
+    TwipsBox balanceChart{120, 120, 7560, 3960};
+    TwipsBox balanceTable{7800, 120, 6480, 2220};   // 8 rows
+    TwipsBox typicalTable{7800, 2400, 6480, 1680};  // 6 rows
+    TwipsBox classTable{120, 4200, 14160, 2160};    // 2 lines of headings and 6 rows
+    TwipsBox bars{120, 6480, 6960, 3660};
+    TwipsBox frequencyTable{7200, 6480, 7080, 1410};  // 5 rows
+    TwipsBox spreadChart{7200, 7980, 7080, 2160};
+    TwipsBox closeButton{6112, 10260, 2175, 495};
+    int rowHeight = 270;
 } kPlace;
 
 // Repaints during an automatic run: at most 25 a second.
@@ -55,6 +60,8 @@ QTableWidget* figureTable(QWidget& parent, const char* name, const QString& acce
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(px(kPlace.rowHeight));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    copyWithCtrlC(*table);
     if (columns == 2) {
         // A screen reader names a cell by its column: "Wert" rather than a bare number.
         table->setHorizontalHeaderLabels({QStringLiteral("Angabe"), QStringLiteral("Wert")});
@@ -87,32 +94,42 @@ void showFigures(QTableWidget& table, const std::vector<Evaluation::Figure>& fig
     table.setRowCount(static_cast<int>(figures.size()));
 }
 
-QString dmText(double value) {
-    return qstr(text::formatNumber(std::round(value))) + QStringLiteral(" DM");
-}
-
-QString percentText(double share) {
-    return qstr(text::formatNumber(std::round(share * 10000) / 100)) + QStringLiteral(" %");
+QString tickText(double value, double step) {
+    return qstr(evaluation_text::tick(value, step));
 }
 
 }  // namespace
 
 EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
-    : QWidget(nullptr, Qt::Window), view_(view), mainWindow_(mainWindow) {
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), view_(view) {
     nameAfter(*this, id::EvaluationWindow);
     setWindowTitle(QStringLiteral("Auswertung"));
     setFixedSize(pixels(kPlace.window).size());
     fillBackground(*this, ColorRole::Panel);
     setFont(designFont(kSansFace, 8.25));
+    // A dialog that belongs to the main window before it is first shown: on X11 only then does
+    // the window manager learn it (WM_TRANSIENT_FOR) and keep it above the main window.
+    keepAbove(*this, mainWindow);
 
-    balanceChart_ = new CurveChart(this, QStringLiteral("Gewinn / Verlust über die Jahre"), dmText);
+    balanceChart_ = new CurveChart(this,
+                                   {.title = QStringLiteral("Gewinn / Verlust über die Jahre"),
+                                    .unit = QStringLiteral("DM"),
+                                    .measured = QStringLiteral("Ihr Stand"),
+                                    .expected = QStringLiteral("im Mittel zu erwarten"),
+                                    .middle = QStringLiteral("Median"),
+                                    .band = QStringLiteral("10 % bis 90 % der Spieler"),
+                                    .note = QString::fromUtf8(kWhyBelowTheMean)},
+                                   tickText);
     balanceChart_->setObjectName(QStringLiteral("BalanceChart"));
     balanceChart_->setAccessibleName(QStringLiteral("Verlauf von Gewinn / Verlust"));
     balanceChart_->setGeometry(pixels(kPlace.balanceChart));
-    balanceChart_->setSeries(&view.game().balanceHistory().curve());
+    balanceChart_->setSeries(&view.game().balanceHistory().curve(),
+                             &view.game().balanceHistory().expectedCurve());
 
     balanceTable_ =
         figureTable(*this, "BalanceTable", QStringLiteral("Bilanz"), kPlace.balanceTable, 2);
+    typicalTable_ = figureTable(*this, "TypicalTable", QStringLiteral("Typischer Verlauf"),
+                                kPlace.typicalTable, 2);
 
     classTable_ = figureTable(*this, "ClassTable", QStringLiteral("Gewinnklassen"),
                               kPlace.classTable, static_cast<int>(kClassColumns.size()));
@@ -121,7 +138,7 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     classTable_->setHorizontalHeaderLabels(headings);
     classTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     classTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    classTable_->horizontalHeader()->setFixedHeight(px(kPlace.rowHeight * 2));
+    classTable_->horizontalHeader()->setFixedHeight(px(480));
     // The long headings wrap onto a second line.
     classTable_->horizontalHeader()->setDefaultAlignment(
         Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
@@ -135,34 +152,53 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
                                   kPlace.frequencyTable, 2);
 
     spreadChart_ = new CurveChart(
-        this, QStringLiteral("Streuung der Häufigkeiten: (größte - kleinste) / erwartet"),
-        percentText, CurveChart::Scale::Logarithmic);
+        this,
+        {.title = QStringLiteral("Spannweite: (größte − kleinste Häufigkeit) ÷ Erwartungswert"),
+         .unit = QStringLiteral("%"),
+         .measured = QStringLiteral("gemessen"),
+         .expected = {},
+         .middle = QStringLiteral("im Mittel zu erwarten"),
+         .band = QStringLiteral("10 % bis 90 % bei fairen Ziehungen"),
+         .note = {}},
+        [](double share, double step) { return tickText(share * 100, step * 100); },
+        CurveChart::Scale::Logarithmic);
     spreadChart_->setObjectName(QStringLiteral("SpreadChart"));
-    spreadChart_->setAccessibleName(QStringLiteral("Verlauf der Streuung"));
+    spreadChart_->setAccessibleName(QStringLiteral("Verlauf der Spannweite"));
     spreadChart_->setGeometry(pixels(kPlace.spreadChart));
     spreadChart_->setSeries(&view.game().spreadHistory());
 
     cyanButton(*this, "EvaluationClose", QStringLiteral("Alles klar"), kPlace.closeButton,
                [this] { closeByGame(); });
-    setTabOrder(balanceTable_, classTable_);
+    setTabOrder(balanceTable_, typicalTable_);
+    setTabOrder(typicalTable_, classTable_);
     setTabOrder(classTable_, frequencyTable_);
 
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(kRefreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
+    connect(&figures_, &BackgroundFigures::updated, this, [this] { changed(); });
 
     offerOn(mainWindow);
     followGame();
 }
 
-// F2 and an entry "Auswertung" in the main window's context menu; neither changes its look.
+// F2 and an entry "Auswertung" in the main window's context menu; neither changes its look. When
+// the window is open already, both bring it to the front with the keyboard.
 void EvaluationWindow::offerOn(QWidget& mainWindow) {
     auto* open = new QAction(QStringLiteral("Auswertung"), &mainWindow);
     open->setObjectName(QStringLiteral("OpenEvaluation"));
     open->setShortcut(QKeySequence(Qt::Key_F2));
     open->setShortcutContext(Qt::WindowShortcut);
-    connect(open, &QAction::triggered, this,
-            [this] { view_.run([this] { view_.game().openEvaluation(); }); });
+    open->setShortcutVisibleInContextMenu(true);
+    connect(open, &QAction::triggered, this, [this] {
+        if (isVisible()) {
+            if (isMinimized()) showNormal();
+            raise();
+            activateWindow();
+            return;
+        }
+        view_.run([this] { view_.game().openEvaluation(); });
+    });
     mainWindow.addAction(open);
     mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -172,6 +208,7 @@ void EvaluationWindow::followGame() {
     // Every draw writes the weeks; a balance reset, an edited quota, a changed ticket or a
     // statistics reset each writes one of the others.
     std::vector<Id> sources{id::Weeks, id::ProfitOrLoss, id::StakePerDraw};
+    for (int k = 0; k < kCells; ++k) sources.push_back(id::cell(k));
     for (int cls = 0; cls < kPrizeClasses; ++cls) {
         sources.push_back(id::quotaField(cls));
         sources.push_back(id::classLabel(cls));
@@ -192,11 +229,12 @@ void EvaluationWindow::refresh() {
     if (!stale_) return;
     stale_ = false;
     ++refreshes_;
+    requestBackgroundFigures();
     const Game& game = view_.game();
-    const Evaluation e = evaluate(game);
+    const Evaluation e = evaluate(game, {figures_.outcomes(), figures_.band()});
 
-    balanceChart_->setExpectedSlope(e.expectedPerDraw);
     showFigures(*balanceTable_, e.balance);
+    showFigures(*typicalTable_, e.typical);
     for (std::size_t c = 0; c < e.classes.size(); ++c) {
         const Evaluation::ClassFigures& f = e.classes[c];
         const int row = static_cast<int>(c);
@@ -207,6 +245,7 @@ void EvaluationWindow::refresh() {
     }
     bars_->setCounts(game.state().frequencies);
     showFigures(*frequencyTable_, e.frequencies);
+    showBands();
 
     // The pictures say in words what they show.
     balanceChart_->setAccessibleDescription(qstr(e.balance[2].label + ": " + e.balance[2].value +
@@ -220,6 +259,41 @@ void EvaluationWindow::refresh() {
     balanceChart_->update();
     bars_->update();
     spreadChart_->update();
+}
+
+// The ticket, quotas and stake as they stand: a change starts the background work anew.
+void EvaluationWindow::requestBackgroundFigures() {
+    const Game& game = view_.game();
+    BackgroundFigures::Request request;
+    request.rows = game.ticketRows();
+    std::array<double, kPrizeClasses> quotas{};
+    bool allNumbers = true;
+    for (int cls = 0; cls < kPrizeClasses; ++cls) {
+        const auto quota = text::readNumber(game.text(id::quotaField(cls)));
+        allNumbers = allNumbers && quota;
+        quotas[static_cast<std::size_t>(cls)] = quota.value_or(0);
+    }
+    if (allNumbers) request.quotas = quotas;
+    request.stakePerDraw = game.state().ZB.toDouble();
+    // A hundred years, or as many hundreds as the player's own balance needs to be placed.
+    const std::int64_t draws = game.balanceHistory().draws();
+    request.years = static_cast<int>(
+        std::max<std::int64_t>(1, (draws + odds::kHundredYears - 1) / odds::kHundredYears) * 100);
+    figures_.request(std::move(request));
+    figures_.requestSpread(game.spreadHistory().count());
+}
+
+void EvaluationWindow::showBands() {
+    std::vector<CurveChart::BandPoint> balance;
+    if (const OutcomeBand* band = figures_.band())
+        for (const OutcomeBand::Point& p : band->points)
+            balance.push_back({static_cast<double>(p.draw), p.low, p.median, p.high});
+    balanceChart_->setBand(std::move(balance));
+    std::vector<CurveChart::BandPoint> spread;
+    if (const SpreadBand* band = figures_.spreadBand())
+        for (const SpreadBand::Point& p : band->points)
+            spread.push_back({static_cast<double>(p.draw), p.low, p.mean, p.high});
+    spreadChart_->setBand(std::move(spread));
 }
 
 void EvaluationWindow::closeByGame() {
@@ -241,8 +315,6 @@ void EvaluationWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void EvaluationWindow::showEvent(QShowEvent* event) {
-    if (QWindow* main = mainWindow_.windowHandle(); main && windowHandle())
-        windowHandle()->setTransientParent(main);
     if (place_) {
         move(*place_);
     } else {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "ui/windows/background_figures.h"
+
 class QCloseEvent;
 class QTableWidget;
 
@@ -14,11 +16,12 @@ class CurveChart;
 class FrequencyBars;
 class GameView;
 
-// "Auswertung": the balance over the weeks beside its expectation, theory beside practice for
-// each prize class, and the 49 frequencies against their expected value. A window of its own
-// beside the game, kept related to the main window, opened by F2 or the main window's context
-// menu and closed by its own button, Escape or the window manager; it opens again where it was.
-// During an automatic run it catches up at most 25 times a second.
+// "Auswertung": the balance over the weeks beside its expectation and the band of most players,
+// theory beside practice for each prize class, and the 49 frequencies against their expected
+// value. A window of its own beside the game, kept above the main window it belongs to, opened
+// (or brought to the front) by F2 or the main window's context menu and closed by its own button,
+// Escape or the window manager; it opens again where it was. During an automatic run it catches
+// up at most 25 times a second; what takes longer is worked out off the user-interface thread.
 class EvaluationWindow final : public QWidget {
     Q_OBJECT
 
@@ -27,6 +30,8 @@ class EvaluationWindow final : public QWidget {
 
     // How often the figures were brought up to date, for watching the pace of the updates.
     int refreshes() const { return refreshes_; }
+    // What is worked out in the background, for watching how long it takes.
+    const BackgroundFigures& backgroundFigures() const { return figures_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,11 +44,13 @@ class EvaluationWindow final : public QWidget {
     void followGame();
     void changed();
     void refresh();
+    void requestBackgroundFigures();
+    void showBands();
     void closeByGame();
 
     GameView& view_;
-    QWidget& mainWindow_;
     QTimer refreshTimer_;
+    BackgroundFigures figures_;
     bool stale_ = true;
     int refreshes_ = 0;
     std::optional<QPoint> place_;
@@ -51,6 +58,7 @@ class EvaluationWindow final : public QWidget {
     CurveChart* spreadChart_ = nullptr;
     FrequencyBars* bars_ = nullptr;
     QTableWidget* balanceTable_ = nullptr;
+    QTableWidget* typicalTable_ = nullptr;
     QTableWidget* classTable_ = nullptr;
     QTableWidget* frequencyTable_ = nullptr;
 };

@@ -8,8 +8,8 @@
 
 namespace ks::ui {
 
-// The 49 frequency counters as bars beside the line of their expected value, painted by hand so
-// they stay sharp at any scale factor.
+// The 49 frequency counters as bars on a scale of counts beside the line of their expected value,
+// painted by hand so they stay sharp at any scale factor; its context menu copies it as a picture.
 class FrequencyBars final : public QWidget {
   public:
     explicit FrequencyBars(QWidget* parent);
@@ -18,6 +18,7 @@ class FrequencyBars final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     std::array<std::int64_t, kNumbers> counts_{};

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTableWidget>
@@ -100,18 +102,21 @@ TEST_F(EvaluationWindowTest, FollowsTheGameAtMost25TimesASecond) {
     EXPECT_EQ(window.refreshes(), opened);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.refreshes() > opened; }, 1000));
     EXPECT_EQ(window.refreshes(), opened + 1);
-    EXPECT_EQ(figure("BalanceTable", "Ziehungen seit Bilanz löschen"), QStringLiteral("300"));
+    EXPECT_EQ(figure("BalanceTable", "Ziehungen seit „Bilanz löschen“"), QStringLiteral("300"));
     EXPECT_EQ(figure("BalanceTable", "Gewinn / Verlust"),
               QString::fromStdString(text(id::ProfitOrLoss)).trimmed() + QStringLiteral(" DM"));
     EXPECT_EQ(figure("FrequencyTable", "Ziehungen in der Statistik"), QStringLiteral("300"));
     const auto* classes = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
     EXPECT_EQ(classes->item(5, 0)->text(), QStringLiteral("Sechs Richtige"));
-    EXPECT_EQ(classes->item(5, 4)->text(), QStringLiteral("268920 Jahre"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return classes->item(5, 4)->text() == QStringLiteral("268.920 Jahre"); }, 20000))
+        << classes->item(5, 4)->text().toStdString();
 
     // An edited quota shows at once, without a draw.
-    const QString before = figure("BalanceTable", "Zu erwarten");
+    const QString before = figure("BalanceTable", "Auszahlung im Mittel");
     view.run([this] { game.editText(id::quotaField(5), "3600000"); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return figure("BalanceTable", "Zu erwarten") != before; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return figure("BalanceTable", "Auszahlung im Mittel") != before; }));
 
     // Hidden, it does no work; shown again, it is up to date at once.
     window.close();
@@ -120,26 +125,117 @@ TEST_F(EvaluationWindowTest, FollowsTheGameAtMost25TimesASecond) {
     QTest::qWait(100);
     EXPECT_EQ(window.refreshes(), closed);
     open();
-    EXPECT_EQ(figure("BalanceTable", "Ziehungen seit Bilanz löschen"), QStringLiteral("310"));
+    EXPECT_EQ(figure("BalanceTable", "Ziehungen seit „Bilanz löschen“"), QStringLiteral("310"));
 
     view.run([this] { game.resetBalance(); });
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return figure("BalanceTable", "Ziehungen seit Bilanz löschen") == "0"; }));
-    EXPECT_EQ(figure("BalanceTable", "Bester Stand"), QStringLiteral("–"));
+        [&] { return figure("BalanceTable", "Ziehungen seit „Bilanz löschen“") == "0"; }));
+    EXPECT_EQ(figure("BalanceTable", "Höchster Stand"), QStringLiteral("–"));
 }
 
 TEST_F(EvaluationWindowTest, FiguresAreNamedTablesReachedByTab) {
     open();
     QStringList chain;
     QWidget* w = window.focusWidget() ? window.focusWidget() : &window;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window))
             w = w->nextInFocusChain();
         chain << (w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName());
     }
-    for (const char* name : {"Bilanz", "Gewinnklassen", "Häufigkeiten"})
+    for (const char* name : {"Bilanz", "Typischer Verlauf", "Gewinnklassen", "Häufigkeiten"})
         EXPECT_TRUE(chain.contains(QString::fromUtf8(name))) << chain.join(", ").toStdString();
+}
+
+// The window is the main window's own before it is first shown: a dialog the window manager keeps
+// above it. F2 and the menu entry bring it back to the front when it is open behind another.
+TEST_F(EvaluationWindowTest, BelongsToTheMainWindowAndComesBackToTheFront) {
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
+    EXPECT_TRUE(openAction()->isShortcutVisibleInContextMenu());
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const bool byKey : {true, false}) {
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        if (byKey)
+            QTest::keyClick(&main, Qt::Key_F2);
+        else
+            open();  // the context menu's entry
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(shown());
+    }
+}
+
+// Ctrl+C on a table copies it whole with its headings, tab-separated.
+TEST_F(EvaluationWindowTest, CtrlCCopiesATableAsText) {
+    fillRows(1);
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* classes = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
+    classes->setFocus();
+    QTest::keyClick(classes, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Gewinnklasse\tChance je Reihe und Ziehung\tGewonnen\tIm Mittel "
+                             "zu erwarten\tWartezeit im Mittel\tChance auf mindestens "
+                             "einen Gewinn in 100 Jahren"));
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Sechs Richtige\t1 zu 13.983.816\t0\t")))
+        << lines[6].toStdString();
+}
+
+// The context menu of each chart copies it as a picture.
+TEST_F(EvaluationWindowTest, ChartsCopyThemselvesAsPictures) {
+    open();
+    for (const char* name : {"BalanceChart", "FrequencyBars", "SpreadChart"}) {
+        auto* chart = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(chart, nullptr) << name;
+        QApplication::clipboard()->clear();
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) offered << a->text();
+                menu->setActiveAction(menu->actions().value(0));
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                     chart->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(chart, &rightClick);
+        EXPECT_EQ(offered, QStringList{QStringLiteral("Als Bild kopieren")}) << name;
+        const QImage picture = QApplication::clipboard()->image();
+        EXPECT_EQ(picture.size(), chart->size() * chart->devicePixelRatio()) << name;
+    }
+}
+
+// After a change of the ticket the exact waiting times and then the band of most players come,
+// worked out in the background; the next change starts them anew.
+TEST_F(EvaluationWindowTest, TheTypicalOutcomeFollowsTheTicket) {
+    fillRows(2);
+    open();
+    const auto typical = [&](const char* label) { return figure("TypicalTable", label); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return typical("Im Plus nach 100 Jahren").endsWith(QStringLiteral(" %")); }, 30000));
+    const QString twoRows = typical("Typischer Stand nach 100 Jahren (Median)");
+    view.run([this] { game.deleteAllNumbers(); });
+    fillRows(12);
+    view.run([] {});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString now = typical("Typischer Stand nach 100 Jahren (Median)");
+            return now.endsWith(QStringLiteral(" DM")) && now != twoRows;
+        },
+        30000));
+    EXPECT_TRUE(window.backgroundFigures().band());
+    EXPECT_GE(window.backgroundFigures().bandMilliseconds(), 0);
+    const auto* classes = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
+    EXPECT_EQ(classes->item(0, 4)->text(), QStringLiteral("6,1 Wochen"));
+    drawMany(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return typical("Ihr Stand unter allen Spielern").startsWith(QStringLiteral("besser als "));
+    }));
 }
 
 // In the real program: the context menu of any plain spot of the main window offers the entry.
@@ -152,9 +248,13 @@ TEST(EvaluationInProgram, TheMainWindowsContextMenuOffersAuswertung) {
     ASSERT_NE(weeks, nullptr);
 
     QStringList offered;
+    QString keyHeard;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : menu->actions()) offered << a->text();
+            // A screen reader hears the key beside the entry.
+            if (QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(menu)->child(0))
+                keyHeard = entry->text(QAccessible::Accelerator);
             for (QAction* a : menu->actions())
                 if (a->text() == QStringLiteral("Auswertung")) menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -164,6 +264,7 @@ TEST(EvaluationInProgram, TheMainWindowsContextMenuOffersAuswertung) {
                                  weeks->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(weeks, &rightClick);
     EXPECT_EQ(offered, QStringList{QStringLiteral("Auswertung")});
+    EXPECT_EQ(keyHeard, QStringLiteral("F2"));
     EXPECT_TRUE(program.game().control(id::EvaluationWindow).visible);
 }
 
