@@ -33,33 +33,8 @@ need Xvfb openbox xdotool dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
     /usr/libexec/at-spi2-registryd /usr/bin/python3 /usr/bin/orca
 start_xvfb 1280 1024
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-record $!
-wm_ready() {  # openbox has taken over the screen: it publishes the current desktop
-    xdotool get_desktop >/dev/null 2>"$work/xdotool.log"
-}
-wait_for 20 wm_ready || fail "openbox did not start"
-
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/run/bus" \
-    >"$work/dbus.log" 2>&1 &
-record $!
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/run/bus
-wait_for 20 test -S "$work/run/bus" || fail "the D-Bus session bus did not start"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher=$!
-record "$launcher"
-wait_for 20 eval 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1' || fail "the accessibility bus did not start"
-for proc in /proc/[0-9]*; do   # the launcher's own bus daemon, ended before the launcher
-    [ "$(parent_of "${proc#/proc/}")" = "$launcher" ] && record "${proc#/proc/}"
-done
-/usr/libexec/at-spi2-registryd --use-gnome-session=false >"$work/registryd.log" 2>&1 &
-record $!
-# What a desktop switches on when a screen reader runs.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null 2>&1
+start_openbox
+start_accessibility_bus
 
 # Orca, silent: no speech server is started (its debug log shows what it would say), no braille.
 # Its settings start from nothing in a folder of this run.

@@ -115,3 +115,42 @@ start_xvfb() {  # start_xvfb WIDTH HEIGHT
     done
     fail "Xvfb did not start"
 }
+
+start_openbox() {  # the window manager, once it has taken over the screen; sets $wm_pid
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    record "$wm_pid"
+    wm_ready() {  # openbox publishes the current desktop
+        xdotool get_desktop >/dev/null 2>"$work/xdotool.log"
+    }
+    wait_for 20 wm_ready || fail "openbox did not start"
+}
+
+# A D-Bus session bus, the accessibility bus and its registry, switched on as a desktop does when
+# a screen reader runs. Sets $bus_daemons: the accessibility bus's own daemon(s).
+start_accessibility_bus() {
+    local launcher proc
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/run/bus" \
+        >"$work/dbus.log" 2>&1 &
+    record $!
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/run/bus
+    wait_for 20 test -S "$work/run/bus" || fail "the D-Bus session bus did not start"
+
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+    launcher=$!
+    record "$launcher"
+    wait_for 20 eval 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1' || fail "the accessibility bus did not start"
+    bus_daemons=
+    for proc in /proc/[0-9]*; do  # the launcher's own bus daemon, ended before the launcher
+        if [ "$(parent_of "${proc#/proc/}")" = "$launcher" ]; then
+            record "${proc#/proc/}"
+            bus_daemons+=" ${proc#/proc/}"
+        fi
+    done
+    /usr/libexec/at-spi2-registryd --use-gnome-session=false >"$work/registryd.log" 2>&1 &
+    record $!
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null 2>&1
+}
