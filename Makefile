@@ -14,8 +14,12 @@ configure: deps
 build: configure
 	@cmake --build --preset release -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/kugelsturm
+# Only what playing needs: its packages and the program alone.
+run:
+	@scripts/install-deps play
+	@cmake --preset play >/dev/null
+	@cmake --build --preset play -j $(JOBS)
+	./build-play/kugelsturm
 
 test: build
 	ctest --preset release -j $(JOBS)
@@ -56,7 +60,7 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 clean:
-	rm -rf $(BUILD_DIR) build-strict build-sanitize build-fuzz
+	rm -rf $(BUILD_DIR) build-play build-strict build-sanitize build-fuzz
 
 # libFuzzer on every reader of user text (clang, ASan, UBSan): saved findings first, then
 # FUZZ_SECONDS spread over the targets. For a longer run: make fuzz FUZZ_SECONDS=3600
