@@ -445,8 +445,8 @@ def check_draw(weeks):
         focus_on("Zahl 1")
         said = clock()
         tab("shift+Tab")
-        expect_speech("the first Shift+Tab from 'Zahl 1' after the draw",
-                      rf"Zusatzzahl.*\b{drawn[6]}\b", said, 4)
+        expect_speech("the first Shift+Tab from 'Zahl 1' after the draw, said once",
+                      rf"^(?!(?:.*Zusatzzahl){{2}}).*Zusatzzahl.*\b{drawn[6]}\b", said, 4)
     return len(events), [text(b) for b in boxes]
 
 

@@ -12,4 +12,9 @@ namespace ks::ui {
 // the connection it comes from). Does nothing while no reader listens.
 void tellReaderState(QWidget& widget, const QString& state, bool set);
 
+// Tells a screen reader that the widget's role changed, in the same way: the bridge never does,
+// and a reader keeps the role it read first. Knows the roles the program switches between (a
+// text and a frame without content of its own).
+void tellReaderRoleChanged(QWidget& widget);
+
 }  // namespace ks::ui

@@ -78,6 +78,15 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         return hidesEditor() ? -1 : Related::indexOfChild(child);
     }
 
+    // A box being edited holds its editor, which a reader presents itself: the box is then
+    // only its frame, which Orca passes over instead of saying the field twice.
+    QAccessible::Role role() const override {
+        if constexpr (std::is_same_v<Widget, TextBox>) {
+            if (shown().editing()) return QAccessible::Client;
+        }
+        return Related::role();
+    }
+
     QAccessible::State state() const override {
         QAccessible::State s = Related::state();
         if constexpr (std::is_same_v<Widget, TextBox>) {

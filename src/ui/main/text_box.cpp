@@ -1,5 +1,6 @@
 #include "ui/main/text_box.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QTextOption>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/reader_state.h"
 #include "ui/common/reader_updates.h"
 #include "ui/main/box_editor.h"
 
@@ -157,12 +159,14 @@ void TextBox::openEditor() {
     editorOpen_ = true;
     fillEditor(Fill::Silently);
     editor_->setGeometry(rect());
+    if (QAccessible::isActive()) tellReaderRoleChanged(*this);  // a frame around its editor now
 }
 
 void TextBox::closeEditor() {
     editorOpen_ = false;
     editor_->setGeometry(kIdleEditor);
     update();
+    if (QAccessible::isActive()) tellReaderRoleChanged(*this);
 }
 
 void TextBox::fillEditor(Fill fill) {
