@@ -620,6 +620,36 @@ def check_hundred_years():
     act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
 
 
+def check_guide_pages():
+    """Turning the manual's pages says the page and its heading, and Orca's review of the screen
+    reads the page shown, not one shown before."""
+    focus_on("Ziehen")
+    key("F1")
+    nxt = wait_until(lambda: named("Nächste Seite", PUSH), 5)
+    if not nxt:
+        raise Stop("F1 does not show the manual with 'Nächste Seite >>'")
+    pump(1.0)
+    for page in (2, 3):
+        said, since = clock(), mark()
+        act(nxt[0], "Press")
+        count_events(f"'Nächste Seite' to page {page}", since)
+        expect_speech(f"'Nächste Seite' to page {page}", rf"Seite {page} von 6\.", said, 4)
+        pump(1.5)
+    since = clock()
+    key("KP_Up")  # Orca's review: the line of the focus, then line by line upwards
+    for _ in range(30):
+        pump(0.25)
+        key("KP_Home")
+    pump(1.0)
+    expect_speech("the review of page 3 of the manual",
+                  r"^(?!.*Tastatur:).*Seite 3 / 6.*Vorbereitungen:", since, seconds=12.0)
+    key("Escape")
+    pump(1.0)
+    if named("Nächste Seite", PUSH):
+        act(one("Alles klar", PUSH), "Press")
+    wait_until(lambda: not named("Nächste Seite", PUSH), 3)
+
+
 def check_correction():
     """'Letzte Zahl löschen' says which cell it emptied."""
     focus_on("Letzte Zahl löschen")
@@ -881,6 +911,8 @@ def main():
         check_focus_events(order)
         progress("check_evaluation")
         check_evaluation()
+        progress("check_guide_pages")
+        check_guide_pages()
         progress("check_correction")
         check_correction()
         progress("check_quit_question")

@@ -145,9 +145,10 @@ void ReaderUpdates::forget(QAccessibleEvent& event) {
     shownWhileQuiet_.erase(gone);
 }
 
-// A window shown or hidden brings its contents along: a reader reads them from the window, and
-// the show or hide of each widget in it would only make it slower to speak the window.
-void ReaderUpdates::leaveOutWhatComesWithItsWindow(std::vector<Held>& held) {
+// A widget shown or hidden, a window or a page of the manual, brings its contents along: a reader
+// reads them from it, and the show or hide of each widget in it would only fill the reader's
+// queue (a page turn hid and showed some 40 labels, two events each).
+void ReaderUpdates::leaveOutWhatComesWithItsParent(std::vector<Held>& held) {
     const auto isShowOrHide = [](const Held& h) {
         return h.type == QAccessible::ObjectShow || h.type == QAccessible::ObjectHide;
     };
@@ -155,14 +156,20 @@ void ReaderUpdates::leaveOutWhatComesWithItsWindow(std::vector<Held>& held) {
         QAccessibleInterface* face = QAccessible::accessibleInterface(h.object);
         return face ? qobject_cast<QWidget*>(face->object()) : nullptr;
     };
-    std::unordered_set<const QWidget*> windows;
+    std::unordered_set<const QWidget*> shownOrHidden;
     for (const Held& h : held)
-        if (QWidget* widget = isShowOrHide(h) ? widgetOf(h) : nullptr; widget && widget->isWindow())
-            windows.insert(widget);
-    if (windows.empty()) return;
+        if (QWidget* widget = isShowOrHide(h) ? widgetOf(h) : nullptr) shownOrHidden.insert(widget);
+    if (shownOrHidden.size() < 2) return;
+    const auto comesWithAParent = [&](const QWidget* widget) {
+        for (const QWidget* up = widget; !up->isWindow() && up->parentWidget();) {
+            up = up->parentWidget();
+            if (shownOrHidden.contains(up)) return true;
+        }
+        return false;
+    };
     std::erase_if(held, [&](const Held& h) {
         QWidget* widget = isShowOrHide(h) ? widgetOf(h) : nullptr;
-        return widget && !widget->isWindow() && windows.contains(widget->window());
+        return widget && comesWithAParent(widget);
     });
 }
 
@@ -223,7 +230,7 @@ void ReaderUpdates::sendHeld() {
     // Sending may bring new updates (a reader's answer): they wait for the next round.
     std::vector<Held> held = std::exchange(held_, {});
     keepManyEnabledChangesUntold(held);
-    leaveOutWhatComesWithItsWindow(held);
+    leaveOutWhatComesWithItsParent(held);
     for (const Held& h : held) {
         QAccessibleInterface* face = QAccessible::accessibleInterface(h.object);
         if (!face || !face->isValid()) continue;  // gone meanwhile

@@ -60,7 +60,7 @@ class ReaderUpdates final : public QObject {
     void forget(QAccessibleEvent& event);
     void sendHeld();
     void keepManyEnabledChangesUntold(std::vector<Held>& held);
-    static void leaveOutWhatComesWithItsWindow(std::vector<Held>& held);
+    static void leaveOutWhatComesWithItsParent(std::vector<Held>& held);
     void noteShownWhileQuiet(QAccessibleEvent& event);
     void tellShownAfterQuiet();
     void tellEnabledStateFirst(const Held& focus);
