@@ -620,6 +620,16 @@ def check_hundred_years():
     act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
 
 
+def review_upwards(lines, pause):
+    """Orca's review of the screen: the line of the focus (numeric keypad 8), then line by line
+    upwards (7)."""
+    key("KP_Up")
+    for _ in range(lines):
+        pump(pause)
+        key("KP_Home")
+    pump(1.0)
+
+
 def check_guide_pages():
     """Turning the manual's pages says the page and its heading, and Orca's review of the screen
     reads the page shown, not one shown before."""
@@ -627,7 +637,7 @@ def check_guide_pages():
     key("F1")
     nxt = wait_until(lambda: named("Nächste Seite", PUSH), 5)
     if not nxt:
-        raise Stop("F1 does not show the manual with 'Nächste Seite >>'")
+        raise Stop("F1 does not show the manual with 'Nächste Seite'")
     pump(1.0)
     for page in (2, 3):
         said, since = clock(), mark()
@@ -636,11 +646,7 @@ def check_guide_pages():
         expect_speech(f"'Nächste Seite' to page {page}", rf"Seite {page} von 6\.", said, 4)
         pump(1.5)
     since = clock()
-    key("KP_Up")  # Orca's review: the line of the focus, then line by line upwards
-    for _ in range(30):
-        pump(0.25)
-        key("KP_Home")
-    pump(1.0)
+    review_upwards(30, 0.25)
     expect_speech("the review of page 3 of the manual",
                   r"^(?!.*Tastatur:).*Seite 3 / 6.*Vorbereitungen:", since, seconds=12.0)
     key("Escape")
@@ -705,11 +711,7 @@ def check_under_statistics_panel():
     check("the key 'Zahl 7' beneath the statistics panel is neither showing nor focusable",
           main and not exposed, ", ".join(exposed))
     since = clock()
-    key("KP_Up")  # Orca's review: the line of the focus, then line by line upwards
-    for _ in range(18):
-        pump(0.3)
-        key("KP_Home")
-    pump(1.0)
+    review_upwards(18, 0.3)
     expect_speech("the review of the screen with the statistics panel open",
                   r"^(?!.*(?:Feld \d|Stop bei)).*1 2 3 4 5 6 7.*"
                   r"Folgende Zahlen wurden bisher so oft gezogen", since, seconds=10.0)
