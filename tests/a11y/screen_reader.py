@@ -822,6 +822,16 @@ def check_quit_question():
                   said, 0.5)
     key("Escape")
     wait_until(lambda: not has(nein[0], pyatspi.STATE_SHOWING), 3)
+    pump(1.0)
+    said = clock()
+    key("alt+F4")  # the window manager's close
+    asked = wait_until(lambda: has(nein[0], pyatspi.STATE_SHOWING), 3)
+    check("Alt+F4 asks the quit question", asked)
+    pump(1.5)
+    expect_speech("the quit question after Alt+F4, within half a second", r"Programm beenden",
+                  said, 0.5)
+    key("Escape")
+    wait_until(lambda: not has(nein[0], pyatspi.STATE_SHOWING), 3)
 
 
 def played():
