@@ -6,6 +6,7 @@
 #include <future>
 
 #include "engine/calendar.h"
+#include "engine/xoshiro_random.h"
 
 namespace ks {
 
@@ -29,13 +30,7 @@ class FastRandom {
     static constexpr result_type max() { return ~result_type{0}; }
     result_type operator()() {
         const std::uint64_t result = state_[0] + state_[3];
-        const std::uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = std::rotl(state_[3], 45);
+        advanceXoshiro(state_);
         return result;
     }
     // Uniform in [0, 1) with 53 bits.

@@ -49,13 +49,7 @@ float XoshiroRandom::next() {
 
 std::uint64_t XoshiroRandom::nextBits() {
     const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = std::rotl(state_[3], 45);
+    advanceXoshiro(state_);
     return result;
 }
 
