@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -49,7 +50,7 @@ inline constexpr IdRange ClassLabels = after(RowLines, kPrizeClasses);  // Label
 inline constexpr IdRange StatBoxes = after(ClassLabels, kNumbers);      // statistics boxes of 1..49
 inline constexpr IdRange QuotaFields = after(StatBoxes, kPrizeClasses);  // Text15..Text20
 inline constexpr IdRange Checks = after(QuotaFields, kPrizeClasses);     // Check1..Check6
-inline constexpr IdRange GuidePages = after(Checks, kGuidePages);    // Picture1..6 of the manual
+inline constexpr IdRange GuidePages = after(Checks, kGuidePages);     // Picture1..6 of the manual
 inline constexpr IdRange Notices = after(GuidePages, kPrizeClasses);  // Form2..Form7
 
 // The elements by the numbers the game counts them in.
@@ -109,7 +110,7 @@ inline constexpr Id StopButton = single(11);        // Command53, "Stop"
 inline constexpr Id QuitButton = single(12);        // Command54, "Beenden"
 inline constexpr Id DrawButton = single(13);        // Command55, "Ziehen"
 inline constexpr Id ClearLast = single(14);         // Command56, "Letzte Zahl löschen"
-inline constexpr Id GuideButton = single(15);      // Command57, "Anleitung"
+inline constexpr Id GuideButton = single(15);       // Command57, "Anleitung"
 inline constexpr Id SettingsButton = single(16);    // Command58, "Einstellungen"
 inline constexpr Id CloseSettings = single(17);     // Command59, "Alles klar" of the settings
 inline constexpr Id StatisticsButton = single(18);  // Command60, "Ziehungsstatistik"
@@ -124,14 +125,19 @@ inline constexpr Id StatisticsPanel = single(25);  // Frame3
 inline constexpr Id RunTimer = single(26);         // Timer1, the automatic run: enabled = running
 inline constexpr Id StartupTimer = single(27);     // Timer2
 // Windows and the manual's own controls:
-inline constexpr Id MainWindow = single(28);      // Kugelsturm
-inline constexpr Id GuideWindow = single(29);    // Form1
-inline constexpr Id SplashWindow = single(30);    // Form8
-inline constexpr Id QuitWindow = single(31);      // Form9, the quit question
-inline constexpr Id GuidePrevious = single(32);  // Command2 of the manual
-inline constexpr Id GuideNext = single(33);      // Command3 of the manual
+inline constexpr Id MainWindow = single(28);        // Kugelsturm
+inline constexpr Id GuideWindow = single(29);       // Form1
+inline constexpr Id SplashWindow = single(30);      // Form8
+inline constexpr Id QuitWindow = single(31);        // Form9, the quit question
+inline constexpr Id GuidePrevious = single(32);     // Command2 of the manual
+inline constexpr Id GuideNext = single(33);         // Command3 of the manual
 inline constexpr Id EvaluationWindow = single(34);  // "Auswertung"
 inline constexpr std::uint16_t kCount = kSingles + 35;
+
+// The buttons that lie over the open statistics panel, which covers every other control of the
+// main window.
+inline constexpr std::array<Id, 3> OverStatistics{StatisticsButton, CloseStatistics,
+                                                  ResetStatistics};
 
 }  // namespace id
 

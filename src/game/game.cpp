@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "engine/number_text.h"
 #include "game/control_table.h"
 
@@ -94,9 +96,7 @@ bool Game::reachable(Id c) const {
     if (!control(id::MainWindow).enabled) return false;
     // The open statistics panel covers the whole window but the buttons that lie over it; a
     // screen reader's action must not reach what the user cannot see.
-    const bool overStatistics =
-        c == id::StatisticsButton || c == id::CloseStatistics || c == id::ResetStatistics;
-    return !control(id::StatisticsPanel).visible || overStatistics;
+    return !control(id::StatisticsPanel).visible || std::ranges::count(id::OverStatistics, c) > 0;
 }
 
 void Game::click(Id c) {

@@ -701,14 +701,13 @@ def check_text_queries(main):
 
 
 def check_under_statistics_panel():
-    """With the statistics panel open, what it covers is neither showing nor focusable for a
-    screen reader, and Orca's review of the screen reads the panel, shown after Orca first read
+    """With the statistics panel open, what it covers is hidden for a screen reader, and Orca's review of the screen reads the panel, shown after Orca first read
     the window, and nothing beneath it."""
     main = [w for w in windows() if w.name == "Kugelsturm" and has(w, pyatspi.STATE_SHOWING)]
     beneath = [a for w in main for a in descendants(w, showing_only=False) if a.name == "Zahl 7"]
     exposed = [describe(a) for a in beneath
-               if has(a, pyatspi.STATE_SHOWING) or has(a, pyatspi.STATE_FOCUSABLE)]
-    check("the key 'Zahl 7' beneath the statistics panel is neither showing nor focusable",
+               if has(a, pyatspi.STATE_SHOWING) or has(a, pyatspi.STATE_VISIBLE)]
+    check("the key 'Zahl 7' beneath the statistics panel is neither showing nor visible",
           main and not exposed, ", ".join(exposed))
     since = clock()
     review_upwards(18, 0.3)

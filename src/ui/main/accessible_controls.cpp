@@ -230,45 +230,6 @@ class Choice final : public QAccessibleWidget {
     TickBox& box() const { return *static_cast<TickBox*>(widget()); }
 };
 
-// The main window, whose children for a screen reader leave out what the open statistics panel
-// covers. While the panel is closed they are Qt's own.
-class MainWindowFace final : public QAccessibleWidget {
-  public:
-    explicit MainWindowFace(MainWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    int childCount() const override {
-        return open() ? static_cast<int>(uncovered().size()) : QAccessibleWidget::childCount();
-    }
-    QAccessibleInterface* child(int index) const override {
-        if (!open()) return QAccessibleWidget::child(index);
-        const QList<QAccessibleInterface*> children = uncovered();
-        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!open()) return QAccessibleWidget::indexOfChild(child);
-        return static_cast<int>(uncovered().indexOf(const_cast<QAccessibleInterface*>(child)));
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        QAccessibleInterface* found = QAccessibleWidget::childAt(x, y);
-        return found && open() && !uncovered().contains(found) ? nullptr : found;
-    }
-
-  private:
-    const MainWindow& mainWindow() const { return *static_cast<const MainWindow*>(widget()); }
-    bool open() const { return mainWindow().statisticsOpen(); }
-    // The few children over the open panel, in their order.
-    QList<QAccessibleInterface*> uncovered() const {
-        QList<QAccessibleInterface*> children;
-        for (QObject* object : widget()->children()) {
-            const auto* child = qobject_cast<QWidget*>(object);
-            if (!child || child->isWindow() || mainWindow().coveredByStatistics(*child)) continue;
-            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
-                children.append(face);
-        }
-        return children;
-    }
-};
-
 // The three panels of the main window, plain boxes that a screen reader sees as groups, named by
 // their accessible name or by the title on them.
 bool isPanel(const QObject& object) {
@@ -294,7 +255,7 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         object->objectName() == QLatin1String("Notification"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (is(MainWindow::staticMetaObject))
-        return new MainWindowFace(static_cast<MainWindow*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (is(TitledFrame::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String("QWidget") && isPanel(*object))

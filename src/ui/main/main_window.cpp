@@ -34,14 +34,18 @@ MainWindow::MainWindow(GameView& view)
     setFont(layout::qfont(layout::kDefaultFont));
     fillBackground(*this, ColorRole::Desktop);
 
-    for (const layout::Line& line : kRegionLines) addLine(*this, line);
+    // Everything the statistics panel covers lies on one layer, hidden while the panel is open,
+    // so that the keyboard, a screen reader's review and its events leave it alone then.
+    underStatistics_ = new QWidget(this);
+    for (const layout::Line& line : kRegionLines) addLine(*underStatistics_, line);
     addDrawBoxes();
     addLeftColumn();
     addBalance();
     addPanels();
     addTimers();
     orderTabChain();
-    hideCoveredFromReaders(addScreenReaderSupport());
+    addScreenReaderSupport();
+    hideWhatStatisticsCover();
     // The keyboard starts on "Ziehen" rather than in the first text box.
     control(id::DrawButton)->setFocus();
     moveFocusWithPanels();
@@ -179,55 +183,39 @@ void MainWindow::followEnabledAndShown() {
 
 // Spoken results, the keys that save a blind player most of the Tab presses, and quiet texts
 // while a run goes.
-const QWidget& MainWindow::addScreenReaderSupport() {
-    const auto* announcement = new Announcement(*this, view_);
+void MainWindow::addScreenReaderSupport() {
+    new Announcement(*this, view_);
     new KeyCommands(*this, view_);
     keepQuietWhileRunning(view_, *this);
-    return *announcement;
 }
 
-// The statistics panel lies over everything but the three buttons that open, close and reset it;
-// the announcements are heard wherever the keyboard is. The covered controls stay shown under
-// the panel, as the game has them, but a screen reader is told they are hidden and no longer
-// finds them among the window's children (see the window's accessible interface), so that its
-// review of the screen reads the panel instead of what lies beneath it.
-void MainWindow::hideCoveredFromReaders(const QWidget& announcement) {
-    aboveStatistics_ = {control(id::StatisticsPanel), control(id::StatisticsButton),
-                        control(id::ResetStatistics), control(id::CloseStatistics), &announcement};
+// The statistics panel lies over everything but the buttons that open, close and reset it; they
+// and the panel stand on the window itself, above the layer of everything else.
+void MainWindow::hideWhatStatisticsCover() {
+    for (const Id over : id::OverStatistics) {
+        QWidget* button = control(over);
+        const bool shown = !button->isHidden();
+        button->setParent(this);
+        button->setVisible(shown);
+        button->raise();
+    }
     const Game& game = view_.game();
-    view_.bind(id::StatisticsPanel, [this, &game, was = false](Prop p) mutable {
-        const bool covered = game.control(id::StatisticsPanel).visible;
-        if (p != Prop::Visible || covered == was) return;
-        was = covered;
-        if (!QAccessible::isActive()) return;
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (liesAboveStatistics(*child) || !child->isVisible()) continue;
-            QAccessibleEvent shown(child,
-                                   covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
-            if (child->focusPolicy() != Qt::NoFocus)
-                tellReaderState(*child, QStringLiteral("focusable"), !covered);
-        }
+    view_.bind(id::StatisticsPanel, [this, &game](Prop p) {
+        if (p == Prop::Visible)
+            underStatistics_->setVisible(!game.control(id::StatisticsPanel).visible);
     });
 }
 
-bool MainWindow::statisticsOpen() const {
-    return view_.game().control(id::StatisticsPanel).visible;
-}
-
-bool MainWindow::coveredByStatistics(const QWidget& widget) const {
-    return widget.parentWidget() == this && statisticsOpen() && !liesAboveStatistics(widget);
-}
-
-bool MainWindow::liesAboveStatistics(const QWidget& widget) const {
-    return std::find(aboveStatistics_.begin(), aboveStatistics_.end(), &widget) !=
-           aboveStatistics_.end();
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    underStatistics_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void MainWindow::addDrawBoxes() {
     for (int k = 0; k < 7; ++k) {
         const DrawFrame& d = kDrawFrames[k];
-        auto* frame = new TitledFrame(this, QString::fromUtf8(d.title), color(d.colour));
+        auto* frame =
+            new TitledFrame(underStatistics_, QString::fromUtf8(d.title), color(d.colour));
         frame->setObjectName(QString::fromLatin1(d.name));
         frame->setGeometry(
             pixels(TwipsBox{d.left, kDrawFrameTop, kDrawFrameWidth, kDrawFrameHeight}));
@@ -241,53 +229,50 @@ void MainWindow::addDrawBoxes() {
 
 void MainWindow::addLeftColumn() {
     for (int n = 1; n <= 49; ++n) {
-        addButton(*this, view_, id::key(n), QString::number(n), kKeypad.at(n - 1),
+        addButton(*underStatistics_, view_, id::key(n), QString::number(n), kKeypad.at(n - 1),
                   n == 2 ? kKeyTwoFont : kKeyFont, kKeyFace);
     }
-    for (const layout::Button& button : kButtons) addButton(*this, view_, button);
+    QWidget& layer = *underStatistics_;
+    for (const layout::Button& button : kButtons) addButton(layer, view_, button);
     for (const layout::Label& label : kModeLabels)
-        addLabel(*this, label, ColorRole::ButtonText, ColorRole::Desktop);
-    for (const layout::Choice& option : kOptions) addOption(*this, view_, option);
-    for (const layout::Choice& check : kChecks) addCheck(*this, view_, check, kCheckFont);
+        addLabel(layer, label, ColorRole::ButtonText, ColorRole::Desktop);
+    for (const layout::Choice& option : kOptions) addOption(layer, view_, option);
+    for (const layout::Choice& check : kChecks) addCheck(layer, view_, check, kCheckFont);
 }
 
 void MainWindow::addBalance() {
     for (const layout::Label& label : kBalanceLabels)
-        addLabel(*this, label, ColorRole::BalanceText, ColorRole::Desktop);
+        addLabel(*underStatistics_, label, ColorRole::BalanceText, ColorRole::Desktop);
     // The game writes only the values; their colours are those of the balance area.
     for (const Value& value : kValueLabels) {
-        addGameLabel(*this, view_, value.id, {kValueLeft, value.top, kValueWidth, kValueHeight},
-                     kValueFont, Qt::AlignRight, false, ColorRole::BalanceText, ColorRole::Desktop);
+        addGameLabel(*underStatistics_, view_, value.id,
+                     {kValueLeft, value.top, kValueWidth, kValueHeight}, kValueFont, Qt::AlignRight,
+                     false, ColorRole::BalanceText, ColorRole::Desktop);
     }
     for (const Amount& amount : kAmounts) {
-        addTextBox(*this, view_, amount.id, {kAmountLeft, amount.top, kAmountWidth, kAmountHeight},
-                   kAmountFont, Qt::AlignRight);
+        addTextBox(*underStatistics_, view_, amount.id,
+                   {kAmountLeft, amount.top, kAmountWidth, kAmountHeight}, kAmountFont,
+                   Qt::AlignRight);
     }
-    relateCaptions(*this, kBalanceCaptions);
+    relateCaptions(*underStatistics_, kBalanceCaptions);
     for (const char* unit : kUnitLabels)
         findChild<Caption*>(QString::fromLatin1(unit))->setNamedByText(false);
 }
 
 void MainWindow::addPanels() {
-    const auto addGamePanel = [this](Id id, const TwipsBox& box, ColorRole back,
+    const auto addGamePanel = [this](QWidget& parent, Id id, const TwipsBox& box, ColorRole back,
                                      void (*build)(QWidget&, GameView&)) {
-        QWidget* panel = addPanel(*this, id, box, back);
+        QWidget* panel = addPanel(parent, id, box, back);
         build(*panel, view_);
         followShownAndEnabled(view_, id, *panel);
         return panel;
     };
-    addGamePanel(id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
-    QWidget* settings =
-        addGamePanel(id::SettingsPanel, kMiddlePanel, ColorRole::Panel, buildSettingsPanel);
-    QWidget* statistics =
-        addGamePanel(id::StatisticsPanel, kStatisticsPanel, ColorRole::Panel, buildStatisticsPanel);
-
-    // Stacking: settings over ticket; statistics over everything but the three buttons that
-    // open, close and reset it.
-    settings->raise();
-    statistics->raise();
-    for (const Id over : {id::StatisticsButton, id::ResetStatistics, id::CloseStatistics})
-        findChild<QWidget*>(nameOf(over), Qt::FindDirectChildrenOnly)->raise();
+    QWidget& layer = *underStatistics_;
+    addGamePanel(layer, id::TicketPanel, kMiddlePanel, ColorRole::Desktop, buildTicketPanel);
+    // Settings lie over the ticket.
+    addGamePanel(layer, id::SettingsPanel, kMiddlePanel, ColorRole::Panel, buildSettingsPanel);
+    addGamePanel(*this, id::StatisticsPanel, kStatisticsPanel, ColorRole::Panel,
+                 buildStatisticsPanel);
 }
 
 void MainWindow::addTimers() {

@@ -22,14 +22,10 @@ class MainWindow final : public QWidget {
   public:
     explicit MainWindow(GameView& view);
 
-    bool statisticsOpen() const;
-    // Whether the widget is one of the window's own controls that the open statistics panel
-    // covers. A screen reader finds none of them while it is covered.
-    bool coveredByStatistics(const QWidget& widget) const;
-
   protected:
     // The window manager's close asks the quit question, as "Beenden" does; the window stays.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Tab and Shift+Tab walk the window's own chain; while the statistics panel lies over the
     // window they stay on its "Alles klar".
     bool focusNextPrevChild(bool next) override;
@@ -40,9 +36,8 @@ class MainWindow final : public QWidget {
     void addBalance();
     void addPanels();
     void addTimers();
-    const QWidget& addScreenReaderSupport();
-    void hideCoveredFromReaders(const QWidget& announcement);
-    bool liesAboveStatistics(const QWidget& widget) const;
+    void addScreenReaderSupport();
+    void hideWhatStatisticsCover();
     void orderTabChain();
     void moveFocusWithPanels();
     void focusAfterDisabling();
@@ -50,8 +45,8 @@ class MainWindow final : public QWidget {
     QWidget* control(Id id) const;
 
     GameView& view_;
-    std::vector<QWidget*> tabChain_;               // children of the window, in screen order
-    std::vector<const QWidget*> aboveStatistics_;  // what the statistics panel leaves uncovered
+    std::vector<QWidget*> tabChain_;        // children of the window, in screen order
+    QWidget* underStatistics_ = nullptr;    // everything the open statistics panel covers
     QPointer<QWidget> focusWhileDisabled_;  // where the keyboard was when the window was disabled
 };
 

@@ -86,8 +86,15 @@ TEST_F(MainWindowLayout, ControlsLieAtTheirTwipsPlaces) {
     for (const Placed& p : table) {
         QWidget* w = child(p.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), p.parent) << p.name;
-        EXPECT_EQ(w->geometry(), ui::pixels({p.left, p.top, p.width, p.height})) << p.name;
+        // The place within the named container, whatever unnamed layer lies between.
+        const QWidget* container = w->parentWidget();
+        while (container && container->objectName().isEmpty())
+            container = container->parentWidget();
+        ASSERT_NE(container, nullptr) << p.name;
+        EXPECT_EQ(container->objectName(), p.parent) << p.name;
+        EXPECT_EQ(QRect(w->mapTo(container, QPoint()), w->size()),
+                  ui::pixels({p.left, p.top, p.width, p.height}))
+            << p.name;
     }
 }
 

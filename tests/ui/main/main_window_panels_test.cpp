@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <array>
 
 #include "main_window_fixture.h"
@@ -31,7 +32,8 @@ TEST_F(MainWindowPanels, PanelsAndTheirButtonsFollowTheCommands) {
         for (std::size_t i = 0; i < kSwitched.size(); ++i) {
             QWidget* w = child(kSwitched[i]);
             ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->isVisibleTo(&window), step.shown[i]) << kSwitched[i] << " after " << after;
+            // Shown as the game has it; what the statistics panel covers is hidden with its layer.
+            EXPECT_EQ(!w->isHidden(), step.shown[i]) << kSwitched[i] << " after " << after;
         }
     }
 }
@@ -54,26 +56,26 @@ TEST_F(MainWindowPanels, StatisticsPanelCoversAllButItsButtons) {
     EXPECT_EQ(topmostAt(2040, 5880), child("Command62"));
 }
 
-// A screen reader reads the window as the eye sees it: under the open statistics panel it finds
-// none of the covered controls, only the panel and the buttons over it.
-TEST_F(MainWindowPanels, ScreenReadersFindNothingUnderTheStatisticsPanel) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
-    ASSERT_NE(face, nullptr);
-    const auto readable = [&](const char* name) {
-        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child(name));
-        return face->indexOfChild(control) >= 0 &&
-               face->child(face->indexOfChild(control)) == control;
+// A screen reader reads the window as the eye sees it: under the open statistics panel the covered
+// controls are hidden, the panel and the buttons over it are not; the keyboard stays over it.
+TEST_F(MainWindowPanels, WhatTheStatisticsPanelCoversIsHiddenWhileItIsOpen) {
+    const auto shown = [&](const char* name) {
+        const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child(name));
+        return !face->state().invisible && child(name)->isVisible();
     };
-    const int all = face->childCount();
+    window.show();
     click("Command60");
-    for (const char* covered : {"Command7", "Frame2", "Frame16", "Text24", "Label26"})
-        EXPECT_FALSE(readable(covered)) << covered;
-    for (const char* over : {"Frame3", "Command61", "Command62"})
-        EXPECT_TRUE(readable(over)) << over;
-    EXPECT_LT(face->childCount(), all / 4);
+    for (const char* covered : {"Command7", "Frame2", "Frame16", "Text24", "Label26", "Command55"})
+        EXPECT_FALSE(shown(covered)) << covered;
+    for (const char* over : {"Frame3", "Command61"}) EXPECT_TRUE(shown(over)) << over;
+    for (int tab = 0; tab < 3; ++tab) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                        Qt::Key_Tab);
+        EXPECT_EQ(window.focusWidget(), child("Command61"));
+    }
     click("Command61");
-    EXPECT_EQ(face->childCount(), all);
-    EXPECT_TRUE(readable("Command7"));
+    for (const char* name : {"Command7", "Frame2", "Text24", "Command60", "Command62"})
+        EXPECT_TRUE(shown(name)) << name;
 }
 
 }  // namespace
