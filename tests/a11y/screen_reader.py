@@ -718,6 +718,7 @@ def check_under_statistics_panel():
 
 def check_statistics_panel():
     focus_on("Ziehungsstatistik")
+    since = mark()
     key("space")
     closer = wait_until(lambda: named("Alles klar", PUSH), 3)
     if not closer:
@@ -726,6 +727,7 @@ def check_statistics_panel():
     into = wait_until(lambda: has_focus(closer), 2)
     check("opening the statistics panel moves the focus to 'Alles klar'", into,
           ", ".join(describe(f) for f in focused()))
+    count_events("opening the statistics panel", since)
     progress("Tab with the statistics panel open")
     reached = set()
     since = mark()
@@ -739,6 +741,7 @@ def check_statistics_panel():
     figure("Tab cycle with the statistics panel open",
            f"{len(reached)} control(s) reached in 10 presses")
     check_under_statistics_panel()
+    since = mark()
     if has_focus(closer):
         key("Return")
         check("Return on 'Alles klar' closes the statistics panel",
@@ -747,6 +750,7 @@ def check_statistics_panel():
         act(closer, "Press")  # a key would go to a control under the panel
     if not wait_until(lambda: not has(closer, pyatspi.STATE_SHOWING), 3):
         raise Stop("'Alles klar' does not close the statistics panel")
+    count_events("closing the statistics panel", since)
     back = wait_until(lambda: [f for f in focused() if f.name == "Ziehungsstatistik"], 2)
     check("closing the statistics panel gives the focus back to 'Ziehungsstatistik'", back,
           ", ".join(describe(f) for f in focused()))

@@ -3,8 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "ui/common/button_keys.h"
 #include "ui/common/caption_painting.h"
-#include "ui/common/enter_key.h"
 
 namespace ks::ui {
 
@@ -45,6 +45,10 @@ void FaceButton::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(mark, 1, Qt::DotLine));
         painter.drawRect(bevel.adjusted(3, 3, -4, -4));
     }
+}
+
+bool FaceButton::event(QEvent* event) {
+    return clickOnShortcut(*this, *event) || QAbstractButton::event(event);
 }
 
 void FaceButton::keyPressEvent(QKeyEvent* event) {

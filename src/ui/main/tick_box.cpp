@@ -4,8 +4,8 @@
 
 #include <QStyle>
 #include <QStyleOptionButton>
+#include "ui/common/button_keys.h"
 #include "ui/common/caption_painting.h"
-#include "ui/common/enter_key.h"
 
 namespace ks::ui {
 
@@ -50,6 +50,10 @@ void TickBox::paintEvent(QPaintEvent*) {
             QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(textRect.adjusted(-1, 0, 0, -1));
     }
+}
+
+bool TickBox::event(QEvent* event) {
+    return clickOnShortcut(*this, *event) || QAbstractButton::event(event);
 }
 
 void TickBox::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,7 @@ class TickBox final : public QAbstractButton {
   protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

@@ -14,15 +14,6 @@
 namespace ks::testing {
 namespace {
 
-// A button's key clicks it after showing it pressed for a moment.
-void waitForKeyClicks(const QWidget& window) {
-    const auto buttons = window.findChildren<QAbstractButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return std::none_of(buttons.begin(), buttons.end(),
-                            [](const QAbstractButton* b) { return b->isDown(); });
-    }));
-}
-
 using MainWindowAccess = MainWindowFixture;
 
 QAccessibleInterface* accessible(QWidget* widget) {
@@ -286,7 +277,6 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_EQ(game.state().A, Currency::whole(1));
     random.queue({1, 2, 3, 4, 5, 6, 7});
     type("z");
-    waitForKeyClicks(window);
     EXPECT_EQ(game.state().A, Currency::whole(2));
     // In a text box the digits and Return are text.
     focus("Text26");
@@ -301,11 +291,9 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_TRUE(game.control(id::StatisticsPanel).visible);  // nor did Return close the panel
     press("Command61", Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    waitForKeyClicks(window);
     EXPECT_TRUE(game.control(id::GuideWindow).visible);
     view.run([&] { game.guideClose(); });
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-    waitForKeyClicks(window);
     EXPECT_TRUE(game.control(id::QuitWindow).visible);
 }
 
@@ -327,10 +315,7 @@ TEST_F(MainWindowKeyboard, ButtonsHaveKeysOfTheirOwn) {
                         .contains(QString::fromLatin1(said)))
             << button;
     }
-    const auto key = [&](Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k);
-        waitForKeyClicks(window);
-    };
+    const auto key = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
     click("Command1");
     for (int n = 2; n <= 6; ++n) click(QStringLiteral("Command%1").arg(n));
     key(Qt::Key_F5);  // manual mode: "Start" is disabled, its key does nothing
