@@ -18,7 +18,7 @@ QLabel* buddyLabelAmong(const QObjectList& objects, const QWidget& widget) {
 }
 }  // namespace
 
-void announceTextChange(QWidget& widget, const QString& before, const QString& after) {
+void tellReaderTextChanged(QWidget& widget, const QString& before, const QString& after) {
     if (!QAccessible::isActive() || ReaderUpdates::quiet()) return;
     QAccessibleTextUpdateEvent event(&widget, 0, before, after);
     QAccessible::updateAccessibility(&event);

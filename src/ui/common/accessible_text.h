@@ -10,7 +10,7 @@ namespace ks::ui {
 // Tells a screen reader that the text a widget shows changed from `before` to `after`, unless
 // readers are kept quiet (see ReaderUpdates::setQuiet()). Qt drops the event at once while no
 // assistive technology listens.
-void announceTextChange(QWidget& widget, const QString& before, const QString& after);
+void tellReaderTextChanged(QWidget& widget, const QString& before, const QString& after);
 
 // The label that names a widget, the QLabel whose buddy it is: beside it, or inside it for a
 // box named by its title. Null when there is none.

@@ -40,7 +40,7 @@ void BoundText::replace(const QString& text, QWidget& owner) {
     const QString before = spoken();
     text_ = text;
     owner.update();
-    if (spoken() != before) announceTextChange(owner, before, spoken());
+    if (spoken() != before) tellReaderTextChanged(owner, before, spoken());
 }
 
 }  // namespace ks::ui
