@@ -508,6 +508,7 @@ def check_win(weeks):
             break
     else:
         raise Stop("no win notice in 200 draws with a full ticket")
+    count_events("'Ziehen' with a win", since)
     expect_speech("a win as it appears", r"Gezogen: .*Richtige( mit Zusatzzahl)? in Reihe [0-9, und]+\. Gewinn "
                   r"-?[0-9]+(,[0-9]+)? DM\.", said)
     check("a shown win notice has the role alert", notice.getRole() == pyatspi.ROLE_ALERT,
@@ -665,6 +666,31 @@ def check_correction():
     count_events("'Letzte Zahl löschen'", since)
     expect_speech("'Letzte Zahl löschen'", r"Reihe 12, Feld 6 gelöscht\.", said, 3)
     pump(2.0)
+
+
+def check_incomplete_row():
+    """'Start' with a tip row left incomplete (the correction emptied the last field of row 12):
+    the message box is said once, with the row's number and the switch back to 'Manuell'."""
+    auto = one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON)
+    if not has(auto, pyatspi.STATE_CHECKED):
+        act(auto, "Press")
+    start = one("Start", PUSH)
+    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Modus Auto' does not enable 'Start'")
+    said, since = clock(), mark()
+    act(start, "Press")
+    ok = wait_until(lambda: named("OK", PUSH), 3)
+    if not ok:
+        raise Stop("'Start' with an incomplete row shows no message box")
+    count_events("the message box 'Unvollständige Reihe !'", since)
+    expect_speech("'Start' with row 12 incomplete, the message box said once",
+                  r"^(?=.*Unvollständige Reihe !)(?=.*Reihe 12 ist unvollständig\.)"
+                  r"(?=.*Modus Manuell)(?!(?:.*Unvollständige Reihe !){2})", said, 8)
+    pump(2.0)
+    key("Return")
+    if not wait_until(lambda: not named("OK", PUSH), 3):
+        raise Stop("Return does not close the message box")
+    pump(1.0)
 
 
 BOUNDARIES = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
@@ -930,6 +956,8 @@ def main():
         check_guide_pages()
         progress("check_correction")
         check_correction()
+        progress("check_incomplete_row")
+        check_incomplete_row()
         progress("check_quit_question")
         check_quit_question()
     except Stop as stop:

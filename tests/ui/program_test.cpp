@@ -111,7 +111,7 @@ TEST_F(ProgramTest, MessageBoxIsTheProgramsOwnAndAnyKeyAnswersIt) {
             boxes.push_back(box);
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Kugelsturm"));
             EXPECT_EQ(box->text(), QStringLiteral("Sie haben noch keine Zahlen getippt !"));
-            const auto* text = box->findChild<QWidget*>(QStringLiteral("Text"));
+            auto* text = box->findChild<QWidget*>(QStringLiteral("Text"));
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->x(), box->width() - text->x() - text->width());
             EXPECT_EQ(box->findChildren<QAbstractButton*>().size(), 1);
@@ -120,7 +120,10 @@ TEST_F(ProgramTest, MessageBoxIsTheProgramsOwnAndAnyKeyAnswersIt) {
                 2);
             QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(box);
             EXPECT_EQ(a11y->role(), QAccessible::AlertMessage);
-            EXPECT_EQ(a11y->text(QAccessible::Description), box->text());
+            // The text once, from the label: a description as well would be spoken twice.
+            EXPECT_EQ(a11y->text(QAccessible::Description), QString());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+                      box->text());
             QTest::keyClick(box, static_cast<Qt::Key>(key));
         });
         click(QStringLiteral("Command55"));  // "Ziehen" on an empty ticket

@@ -33,6 +33,23 @@ bool isNotification(QAccessibleEvent& event) {
     return face && face->role() == QAccessible::Notification;
 }
 
+// A new text or value of a widget that is not on screen: a reader reads it when it is shown.
+bool changesHiddenContent(const QAccessibleEvent& event) {
+    switch (event.type()) {
+        case QAccessible::NameChanged:
+        case QAccessible::ValueChanged:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextCaretMoved:
+            break;
+        default:
+            return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    return widget && !widget->isVisible();
+}
+
 bool changesEnabled(const QAccessible::State& states) {
     return states.disabled;
 }
@@ -59,7 +76,7 @@ bool ReaderUpdates::quiet() {
 }
 
 void ReaderUpdates::receive(QAccessibleEvent* event) {
-    if (!QAccessible::isActive() || !installed) return;
+    if (!QAccessible::isActive() || !installed || changesHiddenContent(*event)) return;
     switch (event->type()) {
         case QAccessible::ObjectShow:
         case QAccessible::ObjectHide:

@@ -33,8 +33,9 @@ MessageDialog::MessageDialog(const QString& text, QWidget* owner)
     : FramedDialog(owner), text_(text) {
     setObjectName(QStringLiteral("Message"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    // The text is read from the label in the box; as the box's description as well, a reader
+    // would say it twice.
     setAccessibleName(windowTitle());
-    setAccessibleDescription(text);
     setModal(true);
 
     const int margin = kSize.margin;
