@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/calendar.h"
 #include "app/program.h"
 
 namespace ks::bench {
@@ -37,7 +36,7 @@ inline bool running(Game& game) {
 }
 
 inline std::int64_t drawsSoFar(const Game& game) {
-    return calendar::weeksSoFar(game.state());
+    return game.state().drawCount;
 }
 
 // Runs the event loop until done() says so, asking every 20 ms.

@@ -29,7 +29,7 @@ void fullTicketDraw(benchmark::State& st, bool listen) {
     for (auto _ : st) {
         game.draw();
         // Keep the calendar short of the 100-year stop so every draw is alike.
-        if (game.state().P == 99) game.resetBalance();
+        if (game.state().completedYears == 99) game.resetBalance();
     }
     st.counters["changes/draw"] = benchmark::Counter(static_cast<double>(listener.changes) /
                                                      static_cast<double>(st.iterations()));

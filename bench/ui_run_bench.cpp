@@ -6,14 +6,15 @@
 // and how quickly a click on "Stop" takes effect during a run; the run again with the window
 // "Auswertung" open beside it.
 #include <QElapsedTimer>
+#include <QTableWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
 
 #include "bench_support.h"
+#include "modes/run_pace.h"
 #include "ui/main/main_window.h"
-#include "ui/main/run_timer.h"
 #include "ui/windows/evaluation_window.h"
 
 namespace {
@@ -51,12 +52,12 @@ double emptyTimerSeconds() {
 }
 
 // Watches a run from outside: when each draw began (the timer event that led to it) and whether
-// the main window synced its widgets to the screen before the next draw began.
+// the main window synced its widgets to the screen before the next draw began. How late a draw
+// began is measured against two timetables: the slots counted from "Start", and the timetable the
+// run keeps, which starts afresh one slot after a draw that came more than the stall limit late.
 class RunWatch final : public QObject {
   public:
-    RunWatch(ks::ui::Program& program)
-        : game_(program.game()),
-          pace_(program.mainWindow().findChild<ks::ui::RunTimer*>()->pace()) {
+    RunWatch(ks::ui::Program& program) : game_(program.game()) {
         window_ = &program.mainWindow();
         timer_ = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         timer_->installEventFilter(this);
@@ -71,7 +72,8 @@ class RunWatch final : public QObject {
         scheduleLate_.clear();
         painted_ = 0;
         looks_ = 0;
-        restartsBefore_ = pace_.restarts();
+        restarts_ = 0;
+        scheduleSlot_ = start + kSlotSeconds;
         pending_ = false;
     }
     // After the run has halted and the event loop had its turn.
@@ -84,7 +86,7 @@ class RunWatch final : public QObject {
     const std::vector<double>& lateMs() const { return late_; }
     // Against the slots of the timetable in force, which starts afresh after a stall.
     const std::vector<double>& scheduleLateMs() const { return scheduleLate_; }
-    int restarts() const { return pace_.restarts() - restartsBefore_; }
+    int restarts() const { return restarts_; }
     int looks() const { return looks_; }
     double lastDrawEnd() const { return lastDrawEnd_; }
     int painted() const { return painted_; }
@@ -107,23 +109,32 @@ class RunWatch final : public QObject {
             return;
         }
         if (pending_ && framesSince_ > 0) ++painted_;
-        const double slot = start_ + static_cast<double>(late_.size() + 1) * 1e-3;
+        const double slot = start_ + static_cast<double>(late_.size() + 1) * kSlotSeconds;
         late_.push_back((firedAt_ - slot) * 1e3);
-        scheduleLate_.push_back(
-            std::chrono::duration<double, std::milli>(pace_.lastLateness()).count());
+        const double scheduleLate = firedAt_ - scheduleSlot_;
+        scheduleLate_.push_back(scheduleLate * 1e3);
+        if (scheduleLate > kStallLimitSeconds) {
+            scheduleSlot_ = firedAt_;
+            ++restarts_;
+        }
+        scheduleSlot_ += kSlotSeconds;
         pending_ = true;
         framesSince_ = 0;
         lastDrawEnd_ = nowSeconds();
     }
 
+    static constexpr double kSlotSeconds =
+        std::chrono::duration<double>(ks::modes::RunPace::Settings{}.slot).count();
+    static constexpr double kStallLimitSeconds =
+        std::chrono::duration<double>(ks::modes::RunPace::Settings{}.stallLimit).count();
+
     ks::Game& game_;
-    const ks::modes::RunPace& pace_;
     QWidget* window_ = nullptr;
     QTimer* timer_ = nullptr;
-    double start_ = 0, firedAt_ = 0, lastDrawEnd_ = 0;
+    double start_ = 0, firedAt_ = 0, lastDrawEnd_ = 0, scheduleSlot_ = 0;
     std::int64_t drawsAtFire_ = 0;
     std::vector<double> late_;
-    int painted_ = 0, framesSince_ = 0, looks_ = 0, restartsBefore_ = 0;
+    int painted_ = 0, framesSince_ = 0, looks_ = 0, restarts_ = 0;
     std::vector<double> scheduleLate_;
     bool pending_ = false;
 };
@@ -199,6 +210,14 @@ void stopReaction(ks::ui::Program& program) {
         kTries);
 }
 
+// The value beside a label in one of the tables of "Auswertung".
+QString figure(const QWidget& window, const char* table, const char* label) {
+    const auto* t = window.findChild<QTableWidget*>(QString::fromLatin1(table));
+    for (int row = 0; t && row < t->rowCount(); ++row)
+        if (t->item(row, 0)->text() == QString::fromUtf8(label)) return t->item(row, 1)->text();
+    return {};
+}
+
 ks::ui::EvaluationWindow* findEvaluation() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* e = qobject_cast<ks::ui::EvaluationWindow*>(w)) return e;
@@ -236,25 +255,47 @@ int main(int argc, char** argv) {
     view.run([&] { game.click(ks::id::CloseStatistics); });
 
     // The window "Auswertung" beside the run: it catches up at most 25 times a second.
+    QElapsedTimer sinceOpened;
+    sinceOpened.start();
     view.run([&] { game.openEvaluation(); });
     QApplication::processEvents();
     auto* evaluation = findEvaluation();
-    const auto& figures = evaluation->backgroundFigures();
-    ks::bench::runUntil([&] { return figures.band() != nullptr; });  // the band of this ticket
-    std::printf("%-30s the band of most players came %lld ms after the window opened\n", "",
-                static_cast<long long>(figures.bandMilliseconds()));
-    const int refreshesBefore = evaluation->refreshes();
+    // The band of most players of this ticket, as the window shows it: a share instead of
+    // "wird berechnet …".
+    const auto bandShown = [evaluation] {
+        return figure(*evaluation, "TypicalTable", "Im Plus nach 1 Jahr").endsWith(u'%');
+    };
+    ks::bench::runUntil(bandShown);
+    std::printf("%-30s the band of most players showed %lld ms after the window opened\n", "",
+                static_cast<long long>(sinceOpened.elapsed()));
+    // Every update of the window shows the count of draws anew.
+    int refreshes = 0;
+    QObject refreshWatch;
+    const auto* balance = evaluation->findChild<QTableWidget*>(QStringLiteral("BalanceTable"));
+    QObject::connect(
+        balance->model(), &QAbstractItemModel::dataChanged, &refreshWatch,
+        [&refreshes](const QModelIndex& from, const QModelIndex& to) {
+            constexpr int kDrawCountRow = 0;  // "Ziehungen seit „Bilanz löschen“"
+            if (from.row() <= kDrawCountRow && kDrawCountRow <= to.row() && to.column() >= 1)
+                ++refreshes;
+        });
     // A new quota just before "Start": the band is worked out anew while the run goes.
+    QElapsedTimer sinceQuota;
+    qint64 bandAtQuotaMs = -1;
+    const auto* typical = evaluation->findChild<QTableWidget*>(QStringLiteral("TypicalTable"));
+    QObject::connect(typical->model(), &QAbstractItemModel::dataChanged, &refreshWatch, [&] {
+        if (bandAtQuotaMs < 0 && bandShown()) bandAtQuotaMs = sinceQuota.elapsed();
+    });
+    sinceQuota.start();
     view.run([&] { game.editText(ks::id::quotaField(0), "11"); });
     QElapsedTimer evaluationWall;
     evaluationWall.start();
     hundredYears(program, watch, empty, "100 years, Auswertung open");
     const double evaluationSeconds = static_cast<double>(evaluationWall.nsecsElapsed()) * 1e-9;
-    const int refreshes = evaluation->refreshes() - refreshesBefore;
     std::printf("%-30s %d updates of the window in %.3f s = %.1f a second\n", "", refreshes,
                 evaluationSeconds, refreshes / evaluationSeconds);
-    std::printf("%-30s the band at the new quota came %lld ms after it, during the run\n", "",
-                static_cast<long long>(figures.bandMilliseconds()));
+    std::printf("%-30s the band at the new quota showed %lld ms after it, during the run\n", "",
+                static_cast<long long>(bandAtQuotaMs));
     view.run([&] { game.closeEvaluation(); });
     stopReaction(program);
     printLoad();

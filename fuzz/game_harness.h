@@ -207,24 +207,27 @@ class GameHarness {
 
     // The stake field is read at the next change of a cell.
     void editStake(std::string_view stake) {
-        const auto before = state().AZ;
+        const auto before = state().stakePerGame;
         game.editText(id::StakePerGame, stake);
         FUZZ_CHECK(text(id::StakePerGame) == stake, stake);
-        FUZZ_CHECK(state().AZ == before, stake);
+        FUZZ_CHECK(state().stakePerGame == before, stake);
         stakeUnread_ = true;
     }
 
     void editText(Id c, std::string_view newText) {
         const GameState before = state();
         game.editText(c, newText);
-        FUZZ_CHECK(state().A == before.A && state().ZB == before.ZB, newText);
+        FUZZ_CHECK(
+            state().drawCount == before.drawCount && state().stakePerDraw == before.stakePerDraw,
+            newText);
     }
 
     void resetBalance() {
         const bool usableButton = usable(id::ResetBalance);
         game.click(id::ResetBalance);
         if (!usableButton) return;
-        FUZZ_CHECK(state().A == Currency{} && state().P == 0 && state().Q == 0, "");
+        FUZZ_CHECK(state().drawCount == 0 && state().completedYears == 0 && state().weekOfYear == 0,
+                   "");
         for (const Id c :
              {id::ProfitOrLoss, id::TotalStake, id::TotalWinnings, id::Weeks, id::Years})
             FUZZ_CHECK(text(c) == "0", text(c));
@@ -238,7 +241,7 @@ class GameHarness {
         const Before before{state(),      numbers(),    host.messages.size(),
                             random.seeds, quotaTexts(), game.control(id::ProfitOrLoss).fore};
         act();
-        const bool booked = state().A != before.state.A;
+        const bool booked = state().drawCount != before.state.drawCount;
         const bool messaged = host.messages.size() != before.messages;
         if (booked)
             checkBooked(before, seven);
@@ -262,7 +265,7 @@ class GameHarness {
         const auto isCount = [](Currency c) {
             return c.raw() >= 0 && c.raw() % Currency::kScale == 0;
         };
-        FUZZ_CHECK(isCount(s.A), text::formatCurrency(s.A));
+        FUZZ_CHECK(s.drawCount >= 0, text::formatWhole(s.drawCount));
         for (int c = 0; c < kPrizeClasses; ++c) {
             FUZZ_CHECK(isCount(s.classCounters[static_cast<std::size_t>(c)]),
                        text::formatCurrency(s.classCounters[static_cast<std::size_t>(c)]));
@@ -270,9 +273,11 @@ class GameHarness {
                 shownAmount(id::classLabel(c)) == s.classCounters[static_cast<std::size_t>(c)],
                 text(id::classLabel(c)));
         }
-        const std::int64_t draws = s.A.raw() / Currency::kScale;
-        FUZZ_CHECK(s.P >= 0 && s.Q >= 0 && s.Q <= 52, text::formatWhole(s.Q));
-        FUZZ_CHECK(draws == calendar::weeksSoFar(s), text::formatWhole(draws));
+        const std::int64_t draws = s.drawCount;
+        FUZZ_CHECK(s.completedYears >= 0 && s.weekOfYear >= 0 && s.weekOfYear <= 52,
+                   text::formatWhole(s.weekOfYear));
+        FUZZ_CHECK(draws == s.completedYears * calendar::kWeeksPerYear + s.weekOfYear,
+                   text::formatWhole(draws));
         std::int64_t frequencies = 0;
         for (int n = 1; n <= 49; ++n) {
             FUZZ_CHECK(s.frequencies[static_cast<std::size_t>(n - 1)] >= 0,
@@ -282,12 +287,13 @@ class GameHarness {
         FUZZ_CHECK(frequencies % 6 == 0, text::formatWhole(frequencies));
 
         // Stake per draw: the stake per game times the complete rows, and its twelvefold fits.
-        FUZZ_CHECK(fitsInt64(Wide{s.AZ.raw()} * 12), text::formatCurrency(s.AZ));
-        FUZZ_CHECK(Wide{s.ZB.raw()} == Wide{s.AZ.raw()} * completeRows(ticket),
-                   text::formatCurrency(s.ZB));
-        FUZZ_CHECK(shownAmount(id::StakePerDraw) == s.ZB, text(id::StakePerDraw));
+        FUZZ_CHECK(fitsInt64(Wide{s.stakePerGame.raw()} * 12),
+                   text::formatCurrency(s.stakePerGame));
+        FUZZ_CHECK(Wide{s.stakePerDraw.raw()} == Wide{s.stakePerGame.raw()} * completeRows(ticket),
+                   text::formatCurrency(s.stakePerDraw));
+        FUZZ_CHECK(shownAmount(id::StakePerDraw) == s.stakePerDraw, text(id::StakePerDraw));
         if (!stakeUnread_)
-            FUZZ_CHECK(text(id::StakePerGame) == text::formatCurrency(s.AZ),
+            FUZZ_CHECK(text(id::StakePerGame) == text::formatCurrency(s.stakePerGame),
                        text(id::StakePerGame));
 
         // Balance: read back exactly, profit = winnings - stake.
@@ -296,7 +302,7 @@ class GameHarness {
         const Currency profit = shownAmount(id::ProfitOrLoss);
         FUZZ_CHECK(Wide{profit.raw()} == Wide{won.raw()} - Wide{stake.raw()},
                    text(id::ProfitOrLoss));
-        FUZZ_CHECK(stake == s.ZX && won == s.ZY, text(id::TotalStake));
+        FUZZ_CHECK(stake == s.totalStake && won == s.totalWinnings, text(id::TotalStake));
 
         for (; checkedMessages_ < host.messages.size(); ++checkedMessages_)
             FUZZ_CHECK(isKnownMessage(host.messages[checkedMessages_]),
@@ -337,7 +343,7 @@ class GameHarness {
     }
 
     TicketPass beginPass() const {
-        return {numbers(), text(id::StakePerGame), state().AZ, host.messages.size()};
+        return {numbers(), text(id::StakePerGame), state().stakePerGame, host.messages.size()};
     }
 
     // `passes` holds the ticket after each pass the command must have run.
@@ -355,27 +361,28 @@ class GameHarness {
             host.messages.end());
         FUZZ_CHECK(shown == expected, pass.stakeText);
         if (passes.empty()) {
-            FUZZ_CHECK(state().AZ == pass.stakeBefore, pass.stakeText);
+            FUZZ_CHECK(state().stakePerGame == pass.stakeBefore, pass.stakeText);
             return;
         }
-        FUZZ_CHECK(state().AZ == stake.value_or(pass.stakeBefore), pass.stakeText);
+        FUZZ_CHECK(state().stakePerGame == stake.value_or(pass.stakeBefore), pass.stakeText);
         stakeUnread_ = false;
     }
 
     void whileMessageOpen() {
         FUZZ_CHECK(game.busy(), "not busy while a message box is open");
-        const Currency draws = state().A;
+        const std::int64_t draws = state().drawCount;
         const int seeds = random.seeds;
         // The run's timer keeps firing while the box is open.
         game.tick();
-        FUZZ_CHECK(state().A == draws && random.seeds == seeds, "a draw inside a message box");
+        FUZZ_CHECK(state().drawCount == draws && random.seeds == seeds,
+                   "a draw inside a message box");
     }
 
     void checkBooked(const Before& before, const Seven& seven) {
         const GameState& s = state();
         FUZZ_CHECK(random.taken() == 7 && random.seeds == before.seeds + 1, "one attempt");
         FUZZ_CHECK(host.messages.size() == before.messages, host.messages.back());
-        FUZZ_CHECK(s.A == before.state.A + Currency::whole(1), text::formatCurrency(s.A));
+        FUZZ_CHECK(s.drawCount == before.state.drawCount + 1, text::formatWhole(s.drawCount));
         for (int box = 1; box <= 7; ++box)
             FUZZ_CHECK(
                 text(id::drawBox(box)) == std::to_string(seven[static_cast<std::size_t>(box - 1)]),
@@ -430,11 +437,11 @@ class GameHarness {
             const std::string& quotaText = before.quotas[static_cast<std::size_t>(c)];
             const auto quota = text::readNumber(quotaText);
             FUZZ_CHECK(quota.has_value(), quotaText);
-            FUZZ_CHECK(s.Quote[static_cast<std::size_t>(c)] == quotaText, quotaText);
+            FUZZ_CHECK(s.quotasAtLastDraw[static_cast<std::size_t>(c)] == quotaText, quotaText);
             quotas[static_cast<std::size_t>(c)] = *quota;
         }
-        const Wide draws = s.A.raw() / Currency::kScale;
-        FUZZ_CHECK(Wide{shownAmount(id::TotalStake).raw()} == Wide{s.ZB.raw()} * draws,
+        const Wide draws = s.drawCount;
+        FUZZ_CHECK(Wide{shownAmount(id::TotalStake).raw()} == Wide{s.stakePerDraw.raw()} * draws,
                    text(id::TotalStake));
 
         long double won = 0, wonMagnitude = 0, drawWon = 0, drawWonMagnitude = 0;
@@ -471,7 +478,9 @@ class GameHarness {
             FUZZ_CHECK(s.classCounters[static_cast<std::size_t>(c)] ==
                            before.state.classCounters[static_cast<std::size_t>(c)],
                        message);
-        FUZZ_CHECK(s.ZX == before.state.ZX && s.ZY == before.state.ZY, message);
+        FUZZ_CHECK(s.totalStake == before.state.totalStake &&
+                       s.totalWinnings == before.state.totalWinnings,
+                   message);
         // A refused draw falls back to the manual mode.
         FUZZ_CHECK(!game.control(id::RunTimer).enabled, message);
         FUZZ_CHECK(game.control(id::ManualOption).checked && !game.control(id::AutoOption).checked,
@@ -512,8 +521,9 @@ class GameHarness {
             FUZZ_CHECK(quota.has_value(), quotaText);
         }
         FUZZ_CHECK(message == messages::kBadStake, message);
-        const long double stake = std::fabs(static_cast<long double>(before.state.ZB.raw())) /
-                                  Currency::kScale * (before.state.A.raw() / Currency::kScale + 1);
+        const long double stake =
+            std::fabs(static_cast<long double>(before.state.stakePerDraw.raw())) /
+            Currency::kScale * static_cast<long double>(before.state.drawCount + 1);
         FUZZ_CHECK(worst + stake >= kClearlyBookable, text(id::StakePerGame));
     }
 

@@ -84,12 +84,12 @@ int main(int argc, char** argv) {
         });
         for (int draw = 0; draw < 5200; ++draw) run([&] { game.draw(); });
         run([&] { game.openEvaluation(); });
-        // The band of most players is worked out in the background.
-        if (auto* e = qobject_cast<ks::ui::EvaluationWindow*>(window("Auswertung")))
-            for (int i = 0;
-                 i < 300 && !(e->backgroundFigures().band() && e->backgroundFigures().spreadBand());
-                 ++i)
+        // The band of most players and the spread band are worked out in the background.
+        if (auto* e = qobject_cast<ks::ui::EvaluationWindow*>(window("Auswertung"))) {
+            const auto* figures = e->findChild<ks::ui::BackgroundFigures*>();
+            for (int i = 0; i < 300 && figures && !(figures->band() && figures->spreadBand()); ++i)
                 settle(50);
+        }
         shoot(dir, "Auswertung", rows == 1 ? "Auswertung-1-Reihe" : "Auswertung-12-Reihen");
     }
     return 0;

@@ -32,7 +32,7 @@ Bookable checkBookable(const std::array<std::string_view, kPrizeClasses>& quotaT
         }
         result.quotas[cls] = *quota;
     }
-    const auto stake = state.ZB.tryTimes(state.A.raw() / Currency::kScale + 1);
+    const auto stake = state.stakePerDraw.tryTimes(state.drawCount + 1);
     if (!stake ||
         worstSum + std::fabs(static_cast<long double>(stake->toDouble())) >= kRangeLimit) {
         result.ok = false;

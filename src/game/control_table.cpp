@@ -14,9 +14,11 @@ namespace {
 // A text of the table: the same for every element, or made from the control's id.
 struct Words {
     std::string_view fixed;
-    std::string (*of)(Id control) = nullptr;
+    std::string (*madeFrom)(Id control) = nullptr;
 
-    std::string at(Id control) const { return of ? of(control) : std::string(fixed); }
+    std::string textOf(Id control) const {
+        return madeFrom ? madeFrom(control) : std::string(fixed);
+    }
 };
 
 // The control as the game starts; its text as Words, the rest as in ControlState.
@@ -297,11 +299,11 @@ const Row& rowOf(Id control) {
 }  // namespace
 
 std::string objectName(Id control) {
-    return rowOf(control).name.at(control);
+    return rowOf(control).name.textOf(control);
 }
 
 std::string accessibleName(Id control) {
-    return rowOf(control).spoken.at(control);
+    return rowOf(control).spoken.textOf(control);
 }
 
 bool isEditable(Id control) {
@@ -310,8 +312,12 @@ bool isEditable(Id control) {
 
 ControlState initialState(Id control) {
     const Start& start = rowOf(control).start;
-    return {start.text.at(control), start.fore,    start.back,
-            start.enabled,          start.visible, start.checked};
+    return {start.text.textOf(control),
+            start.fore,
+            start.back,
+            start.enabled,
+            start.visible,
+            start.checked};
 }
 
 }  // namespace ks

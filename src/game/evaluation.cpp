@@ -34,22 +34,24 @@ void addBalance(Evaluation& e, const Game& game) {
     const BalanceHistory& history = game.balanceHistory();
     const GameState& s = game.state();
     const auto mark = [](const std::optional<BalanceHistory::Mark>& m) {
-        return m ? dm(m->balance) + " (" + afterDraws(m->draw) + ")" : std::string(kNone);
+        return m ? amountInDm(m->balance) + " (" + afterDraws(m->draw) + ")" : std::string(kNone);
     };
     e.balance.push_back({"Ziehungen seit „Bilanz löschen“",
                          text::groupThousands(text::formatWhole(history.draws()))});
     e.balance.push_back({"Tippreihen auf dem Schein", text::formatWhole(game.rowsOnTicket())});
-    e.balance.push_back(
-        {"Gewinn / Verlust", history.latest() ? dm(history.latest()->balance) : dm(Currency{})});
-    e.balance.push_back({"Im Mittel zu erwarten", dm(history.expected())});
-    e.balance.push_back({"Einsätze, wenn gespart", dm(s.ZX)});
+    e.balance.push_back({"Gewinn / Verlust", history.latest()
+                                                 ? amountInDm(history.latest()->balance)
+                                                 : amountInDm(Currency{})});
+    e.balance.push_back({"Im Mittel zu erwarten", amountInDm(history.expected())});
+    e.balance.push_back({"Einsätze, wenn gespart", amountInDm(s.totalStake)});
     e.balance.push_back({"Höchster Stand", mark(history.best())});
     e.balance.push_back({"Tiefster Stand", mark(history.worst())});
     std::string back = kNone;
     if (const auto payout = payoutAtQuotasInForce(game)) {
-        back = dm(payout->toDouble()) + " je Reihe";
-        if (s.AZ > Currency{})
-            back += " (" + percent(payout->toDouble() / s.AZ.toDouble()) + " des Einsatzes)";
+        back = amountInDm(payout->toDouble()) + " je Reihe";
+        if (s.stakePerGame > Currency{})
+            back +=
+                " (" + percent(payout->toDouble() / s.stakePerGame.toDouble()) + " des Einsatzes)";
     }
     e.balance.push_back({"Auszahlung im Mittel", back});
 }
@@ -71,7 +73,7 @@ void addTypical(Evaluation& e, const Game& game, const OutcomeBand* band) {
     figure("Im Plus nach 100 Jahren", [&] { return aheadAfter(100); });
     figure("Typischer Stand nach 100 Jahren (Median)", [&] {
         const OutcomeBand::Point* p = band->at(100 * calendar::kWeeksPerYear);
-        return p ? dm(p->median) : std::string(kNone);
+        return p ? amountInDm(p->median) : std::string(kNone);
     });
     figure("Ihr Stand unter allen Spielern", [&] {
         const BalanceHistory& history = game.balanceHistory();

@@ -33,11 +33,11 @@ std::string rounded(double value) {
     return grouped(std::round(value * scale) / scale);
 }
 
-std::string dm(double value) {
+std::string amountInDm(double value) {
     return grouped(std::round(value * 100) / 100) + " DM";
 }
 
-std::string dm(Currency value) {
+std::string amountInDm(Currency value) {
     return text::groupThousands(text::formatCurrency(value)) + " DM";
 }
 

@@ -12,8 +12,8 @@ namespace ks::evaluation_text {
 // Two significant digits below 1, one decimal below 100 and whole above: "0,73", "60,9",
 // "13.983.816".
 std::string rounded(double value);
-std::string dm(double value);  // to the Pfennig: "-32.726,38 DM"
-std::string dm(Currency value);
+std::string amountInDm(double value);  // to the Pfennig: "-32.726,38 DM"
+std::string amountInDm(Currency value);
 // A chance, never certain: "über 99,9 %", "0,037 %", "unter 0,001 %"; "0 %" only for none.
 std::string chance(double share);
 // A share that may exceed 100 %, as it is: "408 %".

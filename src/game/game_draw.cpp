@@ -204,10 +204,10 @@ void Game::colourWinningRows(const std::array<int, kRows>& classOfRow) {
 void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     // Quotas and class totals.
     for (int cls = 0; cls < kPrizeClasses; ++cls)
-        state_.Quote[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
+        state_.quotasAtLastDraw[static_cast<std::size_t>(cls)] = text(id::quotaField(cls));
     const ledger::Booking booking = ledger::sumWinnings(state_, tallies, quotas);
 
-    state_.A += Currency::whole(1);
+    ++state_.drawCount;
     calendar::advanceWeek(state_);
     if (calendar::hundredYearsComplete(state_)) {
         runEnd_ = announcements::RunEnd::HundredYears;
@@ -215,20 +215,20 @@ void Game::book(const ledger::Quotas& quotas, const ledger::Tallies& tallies) {
     }
 
     // Balance.
-    const Currency stake = state_.ZB * (state_.A.raw() / Currency::kScale);
+    const Currency stake = state_.stakePerDraw * state_.drawCount;
     const Currency profit = Currency{} - stake + booking.totalWinnings;
-    state_.ZX = stake;
-    state_.ZY = booking.totalWinnings;
+    state_.totalStake = stake;
+    state_.totalWinnings = booking.totalWinnings;
     // What this draw was expected to bring: the rows played at the quotas in force, less the stake.
-    balance_.record(profit,
-                    rowsOnTicket() * odds::expectedPayoutPerRow(quotas) - state_.ZB.toDouble());
+    balance_.record(profit, rowsOnTicket() * odds::expectedPayoutPerRow(quotas) -
+                                state_.stakePerDraw.toDouble());
     setAmount(id::ProfitOrLoss, profit);
     if (profit < Currency{}) setFore(id::ProfitOrLoss, ColorRole::Loss);
     if (profit > Currency{}) setFore(id::ProfitOrLoss, ColorRole::NoLoss);
     setNumber(id::DrawWinnings, booking.drawWinningsSum);
 
-    setWhole(id::Weeks, state_.Q);
-    setWhole(id::Years, state_.P);
+    setWhole(id::Weeks, state_.weekOfYear);
+    setWhole(id::Years, state_.completedYears);
     setAmount(id::TotalWinnings, booking.totalWinnings);
     setAmount(id::TotalStake, stake);
 }

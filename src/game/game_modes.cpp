@@ -82,18 +82,18 @@ void Game::closeStatistics() {
 }
 
 void Game::resetBalance() {
-    state_.A = Currency{};
+    state_.drawCount = 0;
     state_.classCounters.fill(Currency{});
-    state_.ZX = state_.ZY = state_.ZA = Currency{};
-    state_.P = state_.Q = 0;
+    state_.totalStake = state_.totalWinnings = state_.profitAtReset = Currency{};
+    state_.completedYears = state_.weekOfYear = 0;
     balance_.clear();
-    setWhole(id::Weeks, state_.Q);
+    setWhole(id::Weeks, state_.weekOfYear);
     for (int cls = 0; cls < kPrizeClasses; ++cls)
         setAmount(id::classLabel(cls), state_.classCounters[static_cast<std::size_t>(cls)]);
-    setWhole(id::Years, state_.P);
-    setAmount(id::TotalStake, state_.ZX);
-    setAmount(id::TotalWinnings, state_.ZY);
-    setAmount(id::ProfitOrLoss, state_.ZA);
+    setWhole(id::Years, state_.completedYears);
+    setAmount(id::TotalStake, state_.totalStake);
+    setAmount(id::TotalWinnings, state_.totalWinnings);
+    setAmount(id::ProfitOrLoss, state_.profitAtReset);
     setFore(id::ProfitOrLoss, ColorRole::NoLoss);
     announce(announcements::balanceReset());
 }

@@ -29,12 +29,12 @@ void Game::ticketChecks(int cell) {
     // so the next pass reads a valid text again.
     const auto amount = text::readAmount(text(id::StakePerGame));
     const bool valid = amount && amount->tryTimes(kMaxRows).has_value();
-    if (valid) state_.AZ = *amount;
-    setAmount(id::StakePerGame, state_.AZ);
+    if (valid) state_.stakePerGame = *amount;
+    setAmount(id::StakePerGame, state_.stakePerGame);
 
-    state_.ZB = state_.AZ * ticket::pricedRows(cells_);
+    state_.stakePerDraw = state_.stakePerGame * ticket::pricedRows(cells_);
     const std::string stakeBefore = text(id::StakePerDraw);
-    setAmount(id::StakePerDraw, state_.ZB);
+    setAmount(id::StakePerDraw, state_.stakePerDraw);
     if (text(id::StakePerDraw) != stakeBefore)
         announce(announcements::stakePerWeek(text(id::StakePerDraw)));
     if (!valid) message(messages::kBadStake);

@@ -17,11 +17,7 @@ void RunPace::start() {
 
 void RunPace::beginTick() {
     const Duration now = clock_->now();
-    lastLateness_ = now - next_;
-    if (lastLateness_ > settings_.stallLimit) {
-        next_ = now;
-        ++restarts_;
-    }
+    if (now - next_ > settings_.stallLimit) next_ = now;
     next_ += settings_.slot;
 }
 

@@ -65,17 +65,10 @@ class RunPace {
         return timerInterval();
     }
 
-    // How late the tick that began last started against its slot.
-    Duration lastLateness() const { return lastLateness_; }
-    // How many times the schedule started afresh after a stall.
-    int restarts() const { return restarts_; }
-
   private:
     const MonotonicClock* clock_;  // never null
     Settings settings_;
     Duration next_{};
-    Duration lastLateness_{};
-    int restarts_ = 0;
 };
 
 }  // namespace ks::modes

@@ -49,7 +49,7 @@ TEST(Odds, WinningRowsMatchEveryRowTriedAgainstADraw) {
     EXPECT_EQ(anyWin, 260624);
 }
 
-Currency dm(std::int64_t whole) {
+Currency wholeDm(std::int64_t whole) {
     return Currency::whole(whole);
 }
 
@@ -61,9 +61,11 @@ TEST(Odds, ExpectedPayoutIsTheExactSumOverTheQuotas) {
     const Case cases[] = {
         // The quotas of 1997: 229600 x 10 + 17220 x 75 + 13545 x 140 + 252 x 8500
         // + 6 x 120000 + 1 x 1800000.
-        {{dm(10), dm(75), dm(140), dm(8500), dm(120000), dm(1800000)}, 10145800},
-        {{dm(12), dm(75), dm(140), dm(8500), dm(120000), dm(1800000)}, 10145800 + 229600 * 2},
-        {{dm(0), dm(0), dm(0), dm(0), dm(0), dm(1)}, 1},
+        {{wholeDm(10), wholeDm(75), wholeDm(140), wholeDm(8500), wholeDm(120000), wholeDm(1800000)},
+         10145800},
+        {{wholeDm(12), wholeDm(75), wholeDm(140), wholeDm(8500), wholeDm(120000), wholeDm(1800000)},
+         10145800 + 229600 * 2},
+        {{wholeDm(0), wholeDm(0), wholeDm(0), wholeDm(0), wholeDm(0), wholeDm(1)}, 1},
         {{}, 0},
     };
     for (const Case& c : cases) {

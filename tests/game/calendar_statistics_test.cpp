@@ -52,7 +52,7 @@ TEST_F(Calendar, YearTurnsAfterWeek52AndTheHundredthYearStopsOnce) {
         EXPECT_EQ(text(id::Years), s.year);
     }
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(state().A, Currency::whole(5201));
+    EXPECT_EQ(state().drawCount, 5201);
     EXPECT_EQ(text(id::statBox(1)), std::to_string(state().frequencies[1 - 1]));
 }
 

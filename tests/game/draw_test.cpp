@@ -109,7 +109,7 @@ TEST_P(DrawPrecheck, RejectedDrawChangesNothingButNoticesAndMode) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], GetParam().message);
     EXPECT_EQ(text(id::drawBox(1)) + text(id::TotalStake) + text(id::Weeks), before);
-    EXPECT_EQ(state().A, Currency::whole(1));
+    EXPECT_EQ(state().drawCount, 1);
     EXPECT_FALSE(game.control(id::notice(5)).visible);
     EXPECT_TRUE(game.control(id::ManualOption).checked);
     EXPECT_FALSE(game.control(id::AutoOption).checked);

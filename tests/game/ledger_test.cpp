@@ -21,7 +21,7 @@ TEST_F(Ledger, EightLosingDrawsThenAThreeCorrectWin) {
     EXPECT_EQ(text(id::TotalStake), "11,25");
     EXPECT_EQ(text(id::ProfitOrLoss), "-1,25");
     EXPECT_EQ(game.control(id::ProfitOrLoss).fore, ColorRole::Loss);
-    EXPECT_EQ(state().Quote[0], "10,00\r\n");
+    EXPECT_EQ(state().quotasAtLastDraw[0], "10,00\r\n");
 }
 
 TEST_F(Ledger, TwoThreesAndAFourInOneDrawWin160) {

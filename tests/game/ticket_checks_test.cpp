@@ -107,7 +107,7 @@ TEST_F(TicketChecks, StakeThatIsNoAmountKeepsTheStakeInForceWithOneMessage) {
             << bad.substr(0, 20);
         EXPECT_EQ(text(id::StakePerGame), "1,25");
         EXPECT_EQ(text(id::StakePerDraw), "1,25");
-        EXPECT_EQ(state().AZ, Currency::fromRaw(12500));
+        EXPECT_EQ(state().stakePerGame, Currency::fromRaw(12500));
     }
     // Negative and zero stakes are taken as they read.
     game.editText(id::StakePerGame, "-2");

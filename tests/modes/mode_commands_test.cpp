@@ -311,7 +311,7 @@ TEST_F(AutoRun, StartWithAnEmptyTicketGivesOneMessageAndNoDrawWhileItIsOpen) {
     EXPECT_FALSE(running());
     EXPECT_TRUE(game.control(id::ManualOption).checked);
     EXPECT_EQ(snapshot(game), kManualPlay);
-    EXPECT_EQ(state().A, Currency{});
+    EXPECT_EQ(state().drawCount, 0);
 }
 
 TEST_F(AutoRun, ChoosingTheSelectedOptionAgainRunsNothing) {

@@ -34,19 +34,26 @@ TEST(RunPace, CountsSlotsFromStartNotFromTheTickBefore) {
     pace.start();
     clock.advance(1700us);  // tick 1 comes 0.7 ms late
     pace.beginTick();
-    EXPECT_EQ(pace.lastLateness(), 700us);
-    clock.advance(250us);  // tick 2 is due 0.05 ms from now
+    clock.advance(250us);  // tick 2 is due 0.05 ms from now, at 2 ms
     EXPECT_FALSE(pace.due());
     EXPECT_EQ(pace.timerInterval().count(), 0);
     clock.advance(50us);
     EXPECT_TRUE(pace.due());
+    pace.beginTick();  // on time: tick 3 is due a whole slot later
+    clock.advance(999us);
+    EXPECT_FALSE(pace.due());
+    clock.advance(1us);
+    EXPECT_TRUE(pace.due());
+
+    // Behind by no more than the stall limit: the timetable holds, the next tick is due at once.
+    clock.advance(modes::RunPace::Settings{}.stallLimit);
     pace.beginTick();
-    EXPECT_EQ(pace.lastLateness(), 0us);
+    EXPECT_TRUE(pace.due());
+    pace.beginTick();
 
     // Far behind: the late tick opens a fresh timetable, the next one is due a slot later.
     clock.advance(80ms);
     pace.beginTick();
-    EXPECT_EQ(pace.restarts(), 1);
     EXPECT_FALSE(pace.due());
     clock.advance(1ms);
     EXPECT_TRUE(pace.due());
@@ -86,7 +93,6 @@ TEST_F(PacedRun, CheapDrawsStartInTheirOwnSlotsForAHundredYears) {
         ASSERT_GE(started, slot(k)) << "draw " << k << " began before its slot";
         ASSERT_LT(started, slot(k) + 1ms) << "draw " << k;
     }
-    EXPECT_EQ(loop.pace.restarts(), 0);
     expectNoBursts();
 }
 
@@ -103,22 +109,29 @@ TEST_F(PacedRun, ALateDrawIsMadeUpBySoonerDrawsAfterIt) {
         ASSERT_GE(loop.drawStarts[k - 1], slot(k)) << "draw " << k;
     for (std::size_t k = 20; k <= loop.drawStarts.size(); ++k)
         EXPECT_LT(loop.drawStarts[k - 1], slot(k) + 1ms) << "draw " << k;
-    EXPECT_EQ(loop.pace.restarts(), 0);
     expectNoBursts();
 }
 
 TEST_F(PacedRun, DrawsLongerThanASlotFollowOneAnotherWithAPaintBetween) {
     loop.drawCost = [](int) { return Nanos(1500us); };
     loop.start();
-    loop.runFor(500ms);
-    ASSERT_GT(loop.drawStarts.size(), 150u);
+    loop.runFor(400ms);
+    const std::size_t slowDraws = loop.drawStarts.size();
+    ASSERT_GT(slowDraws, 150u);
     // No waiting at all once behind: the next draw begins in the pass after the paint.
-    for (std::size_t k = 2; k <= loop.drawStarts.size(); ++k)
+    for (std::size_t k = 2; k <= slowDraws; ++k)
         ASSERT_LE(loop.drawStarts[k - 1] - loop.drawStarts[k - 2], 1500us + 3 * loop.passCost)
             << "draw " << k;
     // Falling half a millisecond behind with every draw, the timetable starts afresh whenever
-    // the run is more than the stall limit behind, rather than ever catching up.
-    EXPECT_GE(loop.pace.restarts(), 2);
+    // the run is more than the stall limit behind, rather than ever catching up: twice in these
+    // 400 ms, each time a little more than the stall limit later. Once the draws are cheap again
+    // the run keeps to the timetable in force, not to the slots counted from "Start".
+    loop.drawCost = [](int) { return Nanos(300us); };
+    loop.runFor(200ms);
+    const Nanos stallLimit = modes::RunPace::Settings{}.stallLimit;
+    const Nanos behindStart = loop.drawStarts.back() - slot(loop.drawStarts.size());
+    EXPECT_GT(behindStart, 2 * stallLimit);
+    EXPECT_LT(behindStart, 3 * stallLimit);
     expectNoBursts();
 }
 
@@ -127,11 +140,10 @@ TEST_F(PacedRun, AfterAStallTheTimetableStartsAfreshInsteadOfRacing) {
     loop.start();
     loop.runFor(700ms);
     ASSERT_GT(loop.drawStarts.size(), 100u);
-    EXPECT_EQ(loop.pace.restarts(), 1);
     const Nanos afterStall = loop.drawStarts[50];  // draw 51, at once after the stall
     EXPECT_LT(afterStall - loop.drawStarts[49], 500ms + 100us);
-    // From there one draw per slot again: draw 51 + n begins n slots after draw 51.
-    for (std::size_t n = 1; n <= 40; ++n) {
+    // From there one draw per slot again, to the end: draw 51 + n begins n slots after draw 51.
+    for (std::size_t n = 1; 50 + n < loop.drawStarts.size(); ++n) {
         const Nanos started = loop.drawStarts[50 + n];
         EXPECT_GE(started, afterStall + slot(n)) << "draw " << 51 + n;
         EXPECT_LT(started, afterStall + slot(n) + 1ms) << "draw " << 51 + n;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar.h"
 #include "engine/xoshiro_random.h"
 #include "game/game.h"
 #include "modes/run_pace.h"
@@ -63,7 +62,7 @@ class ScriptedRunLoop {
         while (clock.now() < end) pass();
     }
     bool running() const { return game.control(id::RunTimer).enabled; }
-    std::int64_t weeks() const { return calendar::weeksSoFar(game.state()); }
+    std::int64_t weeks() const { return game.state().drawCount; }
 
     ScriptedMonotonicClock clock;
     modes::RunPace pace{clock};

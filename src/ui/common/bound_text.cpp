@@ -6,13 +6,18 @@
 
 namespace ks::ui {
 
-namespace {
-
 QString screenForm(std::string_view gameText) {
     QString text = QString::fromUtf8(gameText.data(), static_cast<qsizetype>(gameText.size()));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
+
+QString spokenForm(const QString& shown) {
+    const QString trimmed = shown.trimmed();
+    return trimmed == QLatin1String("$") ? QString() : trimmed;
+}
+
+namespace {
 
 std::string gameForm(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

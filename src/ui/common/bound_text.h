@@ -8,6 +8,12 @@ class QWidget;
 
 namespace ks::ui {
 
+// A text of the game ("\r\n" between lines) in the form on screen (plain line breaks).
+QString screenForm(std::string_view gameText);
+// What a screen reader reads of a text on screen: the text without its line breaks, and nothing
+// for the "$" that the draw boxes show before the first draw, which stands for no number.
+QString spokenForm(const QString& shown);
+
 // The text a widget shows of a control of the game, in the game's form ("\r\n" between lines)
 // and in the form on screen (plain line breaks). A widget repaints and screen readers hear of it
 // only when the text really changes.
@@ -21,13 +27,7 @@ class BoundText {
     std::string edit(const QString& edited, QWidget& owner);
 
     const QString& text() const { return text_; }
-    // What a screen reader reads: the text without the line breaks around it.
-    // What a reader reads: the text without its line breaks, and nothing for the "$" that the
-    // draw boxes show before the first draw, which stands for no number.
-    QString spoken() const {
-        const QString shown = text_.trimmed();
-        return shown == QLatin1String("$") ? QString() : shown;
-    }
+    QString spoken() const { return spokenForm(text_); }
 
   private:
     void replace(const QString& text, QWidget& owner);

@@ -2,18 +2,26 @@
 
 #include <QPainter>
 
+#include "ui/common/accessible_text.h"
+
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
                  const QColor& back)
-    : QLabel(text, parent), text_(text), alignment_(alignment), fore_(fore), back_(back) {
+    : QLabel(text, parent), alignment_(alignment), fore_(fore), back_(back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Caption::showText(std::string_view utf8) {
+    const QString shown = screenForm(utf8);
+    if (shown == text()) return;
+    update();
+    const QString spokenBefore = spokenText();
+    const QString spokenAfter = spokenForm(shown);
+    if (spokenAfter != spokenBefore) tellReaderTextChanged(*this, spokenBefore, spokenAfter);
     // QLabel::setText() also tells a screen reader the new name of a value named with its
     // caption ("Wochen: 52").
-    if (text_.show(utf8, *this)) QLabel::setText(text_.text());
+    setText(shown);
 }
 
 void Caption::setColours(const QColor& fore, const QColor& back) {

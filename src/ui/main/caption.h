@@ -11,25 +11,23 @@ namespace ks::ui {
 
 // A label: an opaque box with a text in its font, colours and alignment. A QLabel, so that a
 // caption names the control it is the buddy label of for screen readers as Qt's labels do, and
-// its text() is what it shows. It paints the text itself, also in the columns of the statistics
+// QLabel::text() is what it shows. It paints the text itself, also in the columns of the statistics
 // panel, which QLabel cannot lay out.
 class Caption : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text)
 
   public:
     Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
             const QColor& back);
 
-    // Both take effect only when they change what is shown.
+    // Both take effect only when they change what is shown; a new text is told to screen readers.
     void showText(std::string_view utf8);
     void setColours(const QColor& fore, const QColor& back);
     // Draws the words of the text side by side, each centred in its own column of the given
     // width, the columns `step` pixels apart, instead of as one line.
     void setColumns(int step, int width);
 
-    QString text() const { return text_.text(); }
-    QString spokenText() const { return text_.spoken(); }
+    QString spokenText() const { return spokenForm(text()); }
     // Where the text is drawn, and how it is aligned there.
     QRect textArea() const { return rect(); }
     Qt::Alignment alignment() const { return alignment_; }
@@ -43,7 +41,6 @@ class Caption : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    BoundText text_;
     Qt::Alignment alignment_;
     QColor fore_;
     QColor back_;

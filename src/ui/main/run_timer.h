@@ -18,9 +18,6 @@ class RunTimer final : public QObject {
   public:
     RunTimer(GameView& view, QObject* parent);
 
-    // The timetable, for those who watch how well it is kept.
-    const modes::RunPace& pace() const { return pace_; }
-
   private:
     GameView& view_;
     QTimer* timer_;

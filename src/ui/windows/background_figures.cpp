@@ -67,7 +67,6 @@ void BackgroundFigures::request(Request next) {
     band_.reset();
     last_ = next;
     const int generation = ++generation_;
-    sinceRequest_.start();
     std::shared_ptr<const TicketOutcomes> known = outcomes_;
     pool_.start([this, next = std::move(next), known, generation, stop = stop_.get_token()] {
         yieldToTheGame();
@@ -106,7 +105,6 @@ void BackgroundFigures::deliverOutcomes(int generation,
 void BackgroundFigures::deliverBand(int generation, std::shared_ptr<const OutcomeBand> band) {
     if (generation != generation_) return;
     band_ = std::move(band);
-    bandMs_ = sinceRequest_.elapsed();
     emit updated();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <array>
@@ -43,8 +42,6 @@ class BackgroundFigures final : public QObject {
     const TicketOutcomes* outcomes() const { return outcomes_.get(); }
     // For the last request once simulated; null before, and when its quotas are no numbers.
     const OutcomeBand* band() const { return band_.get(); }
-    // How long the last band took from its request, in milliseconds.
-    qint64 bandMilliseconds() const { return bandMs_; }
 
     // The spread band up to at least this many draws: 100 years, doubled as often as needed.
     void requestSpread(std::int64_t draws);
@@ -63,8 +60,6 @@ class BackgroundFigures final : public QObject {
     int generation_ = 0;
     std::shared_ptr<const TicketOutcomes> outcomes_;
     std::shared_ptr<const OutcomeBand> band_;
-    QElapsedTimer sinceRequest_;
-    qint64 bandMs_ = -1;
 
     QThreadPool spreadPool_;
     std::stop_source spreadStop_;

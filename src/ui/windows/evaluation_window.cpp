@@ -101,7 +101,9 @@ QString tickText(double value, double step) {
 }  // namespace
 
 EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), view_(view) {
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      view_(view),
+      figures_(this) {
     nameAfter(*this, id::EvaluationWindow);
     setWindowTitle(QStringLiteral("Auswertung"));
     setFixedSize(pixels(kPlace.window).size());
@@ -228,7 +230,6 @@ void EvaluationWindow::changed() {
 void EvaluationWindow::refresh() {
     if (!stale_) return;
     stale_ = false;
-    ++refreshes_;
     requestBackgroundFigures();
     const Game& game = view_.game();
     const Evaluation e = evaluate(game, {figures_.outcomes(), figures_.band()});
@@ -274,7 +275,7 @@ void EvaluationWindow::requestBackgroundFigures() {
         quotas[static_cast<std::size_t>(cls)] = quota.value_or(0);
     }
     if (allNumbers) request.quotas = quotas;
-    request.stakePerDraw = game.state().ZB.toDouble();
+    request.stakePerDraw = game.state().stakePerDraw.toDouble();
     // A hundred years, or as many hundreds as the player's own balance needs to be placed.
     const std::int64_t draws = game.balanceHistory().draws();
     request.years = static_cast<int>(

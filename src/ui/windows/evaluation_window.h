@@ -28,11 +28,6 @@ class EvaluationWindow final : public QWidget {
   public:
     EvaluationWindow(GameView& view, QWidget& mainWindow);
 
-    // How often the figures were brought up to date, for watching the pace of the updates.
-    int refreshes() const { return refreshes_; }
-    // What is worked out in the background, for watching how long it takes.
-    const BackgroundFigures& backgroundFigures() const { return figures_; }
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +47,6 @@ class EvaluationWindow final : public QWidget {
     QTimer refreshTimer_;
     BackgroundFigures figures_;
     bool stale_ = true;
-    int refreshes_ = 0;
     std::optional<QPoint> place_;
     CurveChart* balanceChart_ = nullptr;
     CurveChart* spreadChart_ = nullptr;

@@ -263,7 +263,7 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     EXPECT_EQ(textOf("txtlotto(0)"), "17");
     EXPECT_EQ(textOf("txtlotto(1)"), "9");
     EXPECT_EQ(textOf("txtlotto(2)"), "3");
-    EXPECT_EQ(game.state().A, Currency{});  // Return pressed the typed key, not "Ziehen"
+    EXPECT_EQ(game.state().drawCount, 0);  // Return pressed the typed key, not "Ziehen"
     for (const char* number : {"4", "5", "6", "0", "50", "99"}) {
         type(number);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -274,10 +274,10 @@ TEST_F(MainWindowKeyboard, TypedNumbersAndShortcutsActAsTheirButtons) {
     random.queue({1, 2, 3, 4, 5, 6, 7});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(textOf("txtlotto(6)"), " ");
-    EXPECT_EQ(game.state().A, Currency::whole(1));
+    EXPECT_EQ(game.state().drawCount, 1);
     random.queue({1, 2, 3, 4, 5, 6, 7});
     type("z");
-    EXPECT_EQ(game.state().A, Currency::whole(2));
+    EXPECT_EQ(game.state().drawCount, 2);
     // In a text box the digits and Return are text.
     focus("Text26");
     type("5");
@@ -389,7 +389,7 @@ TEST_F(MainWindowKeyboard, TheStatisticsPanelKeepsTheKeyboardOnItsButton) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_FALSE(game.control(id::StatisticsPanel).visible);
     EXPECT_EQ(focused(), "Command60");
-    EXPECT_EQ(game.state().A.raw(), 0);  // nothing under the panel was pressed
+    EXPECT_EQ(game.state().drawCount, 0);  // nothing under the panel was pressed
 }
 
 TEST_F(MainWindowKeyboard, PanelsAndTheQuitQuestionGiveTheKeyboardBack) {

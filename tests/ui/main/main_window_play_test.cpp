@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <set>
 
-#include "engine/calendar.h"
 #include "main_window_fixture.h"
 #include "ui/common/palette.h"
 
@@ -115,7 +114,7 @@ class FrameWatch final : public QObject {
         window.installEventFilter(this);
         // Connected after the window's own handler: runs once the tick is over.
         connect(&timer, &QTimer::timeout, this, [this] {
-            const std::int64_t weeks = calendar::weeksSoFar(game_.state());
+            const std::int64_t weeks = game_.state().drawCount;
             if (weeks == weeksSeen_) return;
             draws += static_cast<int>(weeks - weeksSeen_);
             // Two draws in one timeout: the first never reached the screen.
@@ -160,7 +159,7 @@ TEST_F(MainWindowPlay, Timer1RunsDuringARunAndEveryDrawReachesTheScreen) {
     QTest::qWait(20);
     EXPECT_EQ(watch.draws, draws);  // nothing after "Stop"
     EXPECT_EQ(watch.unpaintedDraws, 0);
-    EXPECT_EQ(calendar::weeksSoFar(game.state()), draws);
+    EXPECT_EQ(game.state().drawCount, draws);
 }
 
 TEST_F(MainWindowPlay, OptionClicksLeaveTheTickToTheGame) {

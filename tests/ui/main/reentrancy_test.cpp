@@ -94,9 +94,8 @@ class Reentrancy : public ::testing::Test {
     // Runs the event loop until the run has made a few more draws (or two seconds have passed):
     // a busy machine or a sanitizer build may make far fewer than one a millisecond.
     void runForDraws(std::int64_t more) {
-        const std::int64_t until = calendar::weeksSoFar(game.state()) + more;
-        for (int waited = 0; waited < 2000 && calendar::weeksSoFar(game.state()) < until;
-             waited += 10)
+        const std::int64_t until = game.state().drawCount + more;
+        for (int waited = 0; waited < 2000 && game.state().drawCount < until; waited += 10)
             runFor(10);
     }
     void key(int n) { click(QStringLiteral("Command%1").arg(n).toLatin1().constData()); }
@@ -131,10 +130,11 @@ TEST_F(Reentrancy, RunGoesOnWhileBoxesComeAndGoWithoutNestedDrawsOrDoubleBooking
 
     // Every draw was booked exactly once: weeks, stake and statistics agree.
     const GameState& s = game.state();
-    const std::int64_t draws = calendar::weeksSoFar(s);
+    const std::int64_t draws = s.drawCount;
+    EXPECT_EQ(s.completedYears * calendar::kWeeksPerYear + s.weekOfYear, draws);
     EXPECT_GT(draws, 8);
     EXPECT_LE(draws, random.drawAttempts);
-    EXPECT_EQ(s.ZX, Currency::fromRaw(25000) * draws);  // two rows at 1,25 DM
+    EXPECT_EQ(s.totalStake, Currency::fromRaw(25000) * draws);  // two rows at 1,25 DM
     std::int64_t drawn = 0;
     for (const auto counter : s.frequencies) drawn += counter;
     EXPECT_EQ(drawn, 6 * draws);

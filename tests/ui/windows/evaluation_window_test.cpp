@@ -54,6 +54,21 @@ class EvaluationWindowTest : public GameFixture {
         ADD_FAILURE() << "no figure " << label << " in " << table;
         return {};
     }
+    // Records every value the figure beside a label takes from now on, until `watcher` goes.
+    void recordFigure(const char* table, const char* label, QObject& watcher, QStringList& values) {
+        const auto* t = window.findChild<QTableWidget*>(QString::fromLatin1(table));
+        ASSERT_NE(t, nullptr);
+        int row = -1;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == QString::fromUtf8(label)) row = r;
+        ASSERT_GE(row, 0) << "no figure " << label << " in " << table;
+        QObject::connect(
+            t->model(), &QAbstractItemModel::dataChanged, &watcher,
+            [t, row, &values](const QModelIndex& from, const QModelIndex& to) {
+                if (from.row() <= row && row <= to.row() && from.column() <= 1 && 1 <= to.column())
+                    values += t->item(row, 1)->text();
+            });
+    }
     void drawMany(int draws) {
         const std::initializer_list<int> kMiss{20, 21, 22, 23, 24, 25, 26};
         for (int i = 0; i < draws; ++i) {
@@ -97,11 +112,14 @@ TEST_F(EvaluationWindowTest, OpensByF2AndTheContextMenuAndClosesThreeWays) {
 TEST_F(EvaluationWindowTest, FollowsTheGameAtMost25TimesASecond) {
     fillRows(1);
     open();
-    const int opened = window.refreshes();
+    // Every update of the window shows the count of draws anew.
+    QStringList drawCounts;
+    QObject watcher;
+    recordFigure("BalanceTable", "Ziehungen seit „Bilanz löschen“", watcher, drawCounts);
     drawMany(300);  // far faster than 25 a second
-    EXPECT_EQ(window.refreshes(), opened);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.refreshes() > opened; }, 1000));
-    EXPECT_EQ(window.refreshes(), opened + 1);
+    EXPECT_TRUE(drawCounts.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !drawCounts.isEmpty(); }, 1000));
+    EXPECT_EQ(drawCounts, QStringList{QStringLiteral("300")});  // one update caught up all
     EXPECT_EQ(figure("BalanceTable", "Ziehungen seit „Bilanz löschen“"), QStringLiteral("300"));
     EXPECT_EQ(figure("BalanceTable", "Gewinn / Verlust"),
               QString::fromStdString(text(id::ProfitOrLoss)).trimmed() + QStringLiteral(" DM"));
@@ -120,10 +138,10 @@ TEST_F(EvaluationWindowTest, FollowsTheGameAtMost25TimesASecond) {
 
     // Hidden, it does no work; shown again, it is up to date at once.
     window.close();
-    const int closed = window.refreshes();
+    drawCounts.clear();
     drawMany(10);
     QTest::qWait(100);
-    EXPECT_EQ(window.refreshes(), closed);
+    EXPECT_TRUE(drawCounts.isEmpty());
     open();
     EXPECT_EQ(figure("BalanceTable", "Ziehungen seit „Bilanz löschen“"), QStringLiteral("310"));
 
@@ -228,8 +246,6 @@ TEST_F(EvaluationWindowTest, TheTypicalOutcomeFollowsTheTicket) {
             return now.endsWith(QStringLiteral(" DM")) && now != twoRows;
         },
         30000));
-    EXPECT_TRUE(window.backgroundFigures().band());
-    EXPECT_GE(window.backgroundFigures().bandMilliseconds(), 0);
     const auto* classes = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
     EXPECT_EQ(classes->item(0, 4)->text(), QStringLiteral("6,1 Wochen"));
     drawMany(30);
