@@ -5,14 +5,15 @@
 
 namespace ks::ui {
 
-void showMaximised(QWidget& window, bool visible) {
+void showMaximised(QWidget& window, bool visible, QScreen& screen) {
     if (!visible) {
         window.hide();
         return;
     }
     if (window.isVisible()) return;
-    // Without a window manager nothing would maximise the window; start it at the full size.
-    window.setGeometry(window.screen()->availableGeometry());
+    // The window manager maximises a window on the monitor it stands on; without a window manager
+    // nothing would maximise it, so it starts at the full size.
+    window.setGeometry(screen.availableGeometry());
     window.showMaximized();
 }
 

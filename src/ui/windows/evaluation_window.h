@@ -41,6 +41,7 @@ class EvaluationWindow final : public QWidget {
 
   private:
     void offerOn(QWidget& mainWindow);
+    void placeBesideGame();
     void followGame();
     void changed();
     void refresh();
@@ -53,6 +54,8 @@ class EvaluationWindow final : public QWidget {
     BackgroundFigures figures_;
     bool stale_ = true;
     int refreshes_ = 0;
+    const QWidget& mainWindow_;
+    // Where the user left it, from the top-left corner of the game's area.
     std::optional<QPoint> place_;
     CurveChart* balanceChart_ = nullptr;
     CurveChart* spreadChart_ = nullptr;
