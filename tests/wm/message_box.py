@@ -20,7 +20,8 @@ def main():
     if not splash:
         wm.check("the splash window comes up", False)
         return
-    wm.key("Return")  # the splash's "Start"
+    wm.wait(lambda: wm.viewable(splash), 10)
+    screens.click_in(splash, wm.twips(6120, 8040, 2175, 495))  # "Start"
     main_window = wm.wait(lambda: wm.find("Kugelsturm", dialog=False), 10)
     if not main_window:
         wm.check("the main window comes up", False)

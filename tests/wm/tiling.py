@@ -62,7 +62,8 @@ def main():
     wm.check("the splash window comes up", bool(splash))
     if not splash:
         return
-    wm.key("Return")  # the splash's "Start"
+    wm.wait(lambda: wm.viewable(splash), 10)
+    screens.click_in(splash, wm.twips(6120, 8040, 2175, 495))  # "Start"
     main_window = wm.wait(lambda: wm.find("Kugelsturm", dialog=False), 10)
     wm.check("the main window fills the screen",
              bool(main_window) and wm.wait(lambda: screens.geometry(main_window) == SCREEN, 5),
@@ -88,7 +89,8 @@ def main():
 
     screens.click_in(main_window, wm.QUIT)
     quit_window = wm.wait(lambda: wm.find("Beenden"), 10)
-    check_floats("the quit question", quit_window, (313, 201), main_window)
+    # 4695 x 3015 twips inside, and the classic frame with its caption bar round it
+    check_floats("the quit question", quit_window, (319, 226), main_window)
     screens.shot("i3-quit")
     wm.key("Escape")
     wm.wait(lambda: wm.find("Beenden") is None, 5)
