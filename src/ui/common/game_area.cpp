@@ -20,9 +20,20 @@ QRect gameBounds(const QWidget& mainWindow) {
     return gameScreen(mainWindow).availableGeometry();
 }
 
+namespace {
+
+// The start of a stretch of `length` moved the least into [first, first + room): whole if it fits,
+// else only its start.
+int keptInside(int start, int length, int first, int room) {
+    const int last = length <= room ? first + room - length : first + room - 1;
+    return std::clamp(start, first, last);
+}
+
+}  // namespace
+
 QRect keptInside(QRect box, const QRect& area) {
-    box.moveLeft(std::max(std::min(box.left(), area.right() + 1 - box.width()), area.left()));
-    box.moveTop(std::max(std::min(box.top(), area.bottom() + 1 - box.height()), area.top()));
+    box.moveLeft(keptInside(box.left(), box.width(), area.left(), area.width()));
+    box.moveTop(keptInside(box.top(), box.height(), area.top(), area.height()));
     return box;
 }
 

@@ -22,8 +22,8 @@ QRect gameArea(const QWidget& mainWindow);
 // The available area of the game's screen, which every window is kept inside.
 QRect gameBounds(const QWidget& mainWindow);
 
-// The box moved the least so that it lies inside the area; a box larger than the area keeps its
-// top-left corner inside it.
+// The box moved the least so that it lies inside the area; where it is larger than the area, the
+// least so that its top-left corner lies inside.
 QRect keptInside(QRect box, const QRect& area);
 
 // A window's outer size, its window manager's frame included once that is known.

@@ -24,7 +24,8 @@ TEST(KeptInside, MovesABoxTheLeastIntoTheArea) {
         {{0, 0, 300, 200}, {100, 50}},          // above and left of it
         {{750, 600, 300, 200}, {600, 450}},     // over its right and lower edges
         {{-5000, 9000, 300, 200}, {100, 450}},  // far off
-        {{300, 300, 1000, 700}, {100, 50}},     // larger than the area: its top-left inside
+        {{300, 300, 1000, 700}, {300, 300}},    // larger than the area: its top-left inside
+        {{-50, 700, 1000, 700}, {100, 649}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::keptInside(c.box, area).topLeft(), c.topLeft) << c.box.x();
@@ -60,7 +61,8 @@ TEST_F(PlacementTest, TheQuitQuestionOpensAtItsPlaceOverTheGame) {
         owner.move(corner);
         run([&] { game.askQuit(); });
         ASSERT_TRUE(windows.quit().isVisible());
-        EXPECT_EQ(windows.quit().pos(), corner + ui::pixels({3690, 3015, 0, 0}).topLeft());
+        EXPECT_EQ(windows.quit().pos(),
+                  owner.geometry().topLeft() + ui::pixels({3690, 3015, 0, 0}).topLeft());
         run([&] { game.quitNo(); });
     }
 }
@@ -74,7 +76,8 @@ TEST_F(PlacementTest, ANoticeOpensOverTheGameAndInsideTheScreen) {
     });
     const ui::NoticeWindow& notice = windows.notice(5);
     ASSERT_TRUE(notice.isVisible());
-    const QRect want(owner.pos() + ui::pixels({8925, 1770, 0, 0}).topLeft(), notice.size());
+    const QRect want(owner.geometry().topLeft() + ui::pixels({8925, 1770, 0, 0}).topLeft(),
+                     notice.size());
     EXPECT_EQ(notice.frameGeometry(), ui::keptInside(want, screenArea()));
     EXPECT_TRUE(screenArea().contains(notice.frameGeometry()));
     EXPECT_LT(notice.x(), want.x());
