@@ -180,12 +180,11 @@ def main():
         check_place("a win notice", notice, main_window, 8925, 1770)
         shot("notice-right")
 
-    print(f"{wm.WM}: {len(wm.passed)} passed, {len(wm.failures)} failed", flush=True)
-
 
 if __name__ == "__main__":
     try:
         main()
     except Exception as error:  # noqa: BLE001 - any error is a failed check
         wm.check("the check ran to its end", False, repr(error))
+    print(f"{wm.WM}: {len(wm.passed)} passed, {len(wm.failures)} failed", flush=True)
     sys.exit(1 if wm.failures else 0)

@@ -111,12 +111,11 @@ def main():
     check_floats("a win notice", notice, (188, 257), main_window)
     screens.shot("i3-notice")
 
-    print(f"{wm.WM}: {len(wm.passed)} passed, {len(wm.failures)} failed", flush=True)
-
 
 if __name__ == "__main__":
     try:
         main()
     except Exception as error:  # noqa: BLE001 - any error is a failed check
         wm.check("the check ran to its end", False, repr(error))
+    print(f"{wm.WM}: {len(wm.passed)} passed, {len(wm.failures)} failed", flush=True)
     sys.exit(1 if wm.failures else 0)
