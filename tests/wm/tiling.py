@@ -75,6 +75,9 @@ def main():
     wm.key("F1")
     manual = wm.wait(lambda: wm.find("Kugelsturm", dialog=True), 10)
     check_floats("the manual", manual, SCREEN[2:], main_window)
+    wm.check("the manual covers the screen",
+             bool(manual) and wm.wait(lambda: screens.geometry(manual) == SCREEN, 5),
+             str(manual and screens.geometry(manual)))
     screens.shot("i3-manual")
     if manual:
         screens.click_in(manual, wm.twips(4920, 8280, 2175, 495))  # "Alles klar"
