@@ -75,11 +75,11 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how, const 
 }
 
 AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how,
-                     const QWidget& game, std::function<void()> place)
+                     const QWidget& mainWindow, std::function<void()> place)
     : QWidget(nullptr, flags), view_(view), window_(window) {
     nameAfter(*this, window);
     fillBackground(*this, ColorRole::WindowBackground);
-    followShown(view, window, *this, how, game, std::move(place));
+    followShown(view, window, *this, how, mainWindow, std::move(place));
 }
 
 void AuxWindow::closeEvent(QCloseEvent* event) {
@@ -93,12 +93,12 @@ void keepAbove(QWidget& window, QWidget& owner) {
     window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
-void placeInGame(QWidget& window, const QWidget& game, TwipsBox place) {
-    placeInGame(window, game, gameArea(game).topLeft() + pixels(place).topLeft());
+void placeInGame(QWidget& window, const QWidget& mainWindow, TwipsBox place) {
+    placeInGame(window, mainWindow, gameArea(mainWindow).topLeft() + pixels(place).topLeft());
 }
 
-void placeInGame(QWidget& window, const QWidget& game, QPoint topLeft) {
-    const QRect bounds = gameBounds(game);
+void placeInGame(QWidget& window, const QWidget& mainWindow, QPoint topLeft) {
+    const QRect bounds = gameBounds(mainWindow);
     // For a window, move() places the outer frame, title bar included.
     window.move(keptInside(QRect(topLeft, outerSize(window)), bounds).topLeft());
 }

@@ -32,14 +32,14 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how, const 
 
 // Base of the splash, manual and notice windows: a top-level window of its own (no parent, so
 // that disabling the main window leaves it alone), shown and hidden as the game says, on the
-// screen of the main window `game`. The window manager's close never just hides it: the game
+// main window's screen. The window manager's close never just hides it: the game
 // decides (the manual closes as "Alles klar", the splash as "Start", a notice stays).
 class AuxWindow : public QWidget {
     Q_OBJECT
 
   public:
-    AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how, const QWidget& game,
-              std::function<void()> place = {});
+    AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how,
+              const QWidget& mainWindow, std::function<void()> place = {});
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,11 +57,11 @@ void keepAbove(QWidget& window, QWidget& owner);
 // Puts the window's top-left corner, its frame included, at the place's left and top, in twips
 // from the top-left corner of the game's area (game_area.h), kept inside its screen's available
 // area.
-void placeInGame(QWidget& window, const QWidget& game, TwipsBox place);
+void placeInGame(QWidget& window, const QWidget& mainWindow, TwipsBox place);
 
 // Puts the window's top-left corner, its frame included, at the point, kept inside the available
 // area of the game's screen.
-void placeInGame(QWidget& window, const QWidget& game, QPoint topLeft);
+void placeInGame(QWidget& window, const QWidget& mainWindow, QPoint topLeft);
 
 // The command buttons of these windows all look alike: the program's classic raised button with a
 // cyan face, 9.75 pt bold.
