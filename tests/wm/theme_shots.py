@@ -41,11 +41,10 @@ def main():
     if not splash:
         return False
     wm.click(wm.twips(3720, 8040, 2175, 495))  # "Anleitung"
-    manual = wm.wait(lambda: wm.find("Kugelsturm", dialog=False), 10)
+    manual = wm.wait(lambda: wm.find("Kugelsturm", dialog=True), 10)  # the main window's dialog
     shot("manual", manual)
     wm.click(wm.twips(4920, 8280, 2175, 495))  # "Alles klar"
-    main_window = wm.wait(lambda: manual != wm.find("Kugelsturm", dialog=False) and
-                          wm.find("Kugelsturm", dialog=False), 10)
+    main_window = wm.wait(lambda: wm.find("Kugelsturm", dialog=False), 10)
     if not main_window:
         return False
     shot("main", main_window)

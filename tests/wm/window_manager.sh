@@ -7,6 +7,13 @@
 #   every pixel must be the same.
 #   MODE display-gone: the X server ends while the program draws; the program must end at once,
 #   by itself (no signal), with one line on stderr that says why.
+#   MODE screens-openbox or screens-metacity: a 2048x768 screen split into two monitors, the right
+#   one primary; screens.py's checks that every window opens on the main window's monitor.
+#   MODE message-box: 20 starts on a 1920x1080 screen under openbox, each with a message box at
+#   once; every box must stand centred over the main window.
+#   MODE i3: tiling.py's checks that the program's small windows and the manual float over the
+#   main window at their own size.
+# SHOTS=FOLDER keeps screenshots of the whole screen (screens and i3 modes).
 set -u
 program=$(realpath "$1")
 mode=$2
@@ -14,12 +21,28 @@ here=$(dirname "$(realpath "$0")")
 source "$here/../support/private_desktop.sh"
 
 need Xvfb xdotool xprop xwininfo wmctrl /usr/bin/python3
-start_xvfb 1024 768
+case $mode in
+    screens-*) start_xvfb 2048 768 ;;
+    message-box) start_xvfb 1920 1080 ;;
+    *) start_xvfb 1024 768 ;;
+esac
+
+split_monitors() {  # two monitors of 1024x768 side by side, the right one primary (RandR 1.5)
+    need xrandr
+    xrandr --setmonitor LEFT 1024/271x768/203+0+0 screen >/dev/null 2>&1 &&
+        xrandr --setmonitor '*RIGHT' 1024/271x768/203+1024+0 none >/dev/null 2>&1 ||
+        fail "xrandr could not split the screen into two monitors"
+    [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] || fail "no two monitors"
+}
 
 start_wm() {  # start_wm NAME: the window manager, once it has taken over the screen
     case $1 in
         openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
         metacity) metacity --replace >"$work/wm.log" 2>&1 & ;;
+        i3)  # i3's own defaults, without a bar or a first-start wizard
+            printf '# i3 config file (v4)\n' >"$work/i3.config"
+            i3 -c "$work/i3.config" >"$work/wm.log" 2>&1 &
+            ;;
     esac
     wm_pid=$!
     record "$wm_pid"
@@ -33,7 +56,8 @@ start_program() {  # start_program [VAR=VALUE...]
 }
 
 checker() {  # checker SCRIPT: with the program's PID, in the background so signals come through
-    PROGRAM_PID=$program_pid WM=${wm_name:-} timeout -k 5 150 /usr/bin/python3 -B "$here/$1" &
+    PROGRAM_PID=$program_pid WM=${wm_name:-} SHOTS=${SHOTS:-} \
+        timeout -k 5 150 /usr/bin/python3 -B "$here/$1" &
     record $!
     wait $!
 }
@@ -68,6 +92,37 @@ case $mode in
             echo "dark theme: $screen: $differ pixels differ"
             [ "$differ" = 0 ] || status=1
         done
+        ;;
+    screens-openbox | screens-metacity)
+        wm_name=${mode#screens-}
+        need "$wm_name"
+        split_monitors
+        start_wm "$wm_name"
+        start_program
+        checker screens.py
+        status=$?
+        ;;
+    message-box)
+        need openbox
+        wm_name=openbox
+        start_wm openbox
+        placed=0
+        for try in $(seq 20); do
+            start_program
+            checker message_box.py >>"$work/tries.log" && placed=$((placed + 1))
+            stop_recorded "$program_pid"
+        done
+        echo "message box: centred over the main window in $placed of 20 starts"
+        status=0
+        [ "$placed" -eq 20 ] || { grep FAIL "$work/tries.log"; status=1; }
+        ;;
+    i3)
+        need i3 i3-msg
+        wm_name=i3
+        start_wm i3
+        start_program
+        checker tiling.py
+        status=$?
         ;;
     display-gone)
         need openbox

@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "engine/prize_class.h"
+#include "ui/common/game_area.h"
 #include "ui/common/window_showing.h"
 
 #include "ui/common/control_names.h"
@@ -33,6 +35,9 @@ MainWindow::MainWindow(GameView& view)
     setWindowTitle(qstr(ks::accessibleName(id::MainWindow)));
     setFont(layout::qfont(layout::kDefaultFont));
     fillBackground(*this, ColorRole::Desktop);
+    // The game starts on the primary screen. A window never placed stands at 0,0, which is the
+    // left monitor, not necessarily the primary one; the other windows follow this one.
+    setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
 
     // Everything the statistics panel covers lies on one layer, hidden while the panel is open,
     // so that the keyboard, a screen reader's review and its events leave it alone then.
@@ -159,7 +164,7 @@ void MainWindow::followEnabledAndShown() {
     const Game& game = view_.game();
     view_.bind(id::MainWindow, [this, &game](Prop p) {
         const ControlState& s = game.control(id::MainWindow);
-        if (p == Prop::Visible) showMaximised(*this, s.visible);
+        if (p == Prop::Visible) showMaximised(*this, s.visible, gameScreen(*this));
         if (p != Prop::Enabled || s.enabled == isEnabled()) return;
         // A disabled window loses its focus: keep where it was and give it back afterwards.
         if (!s.enabled) focusWhileDisabled_ = focusWidget();

@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
+#include "ui/common/game_area.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 
@@ -30,16 +30,19 @@ void showInFront(QWidget& window, bool visible) {
 
 }  // namespace
 
-void followShown(GameView& view, Id window, QWidget& widget, Showing how,
-                 std::function<void()> opened) {
+void followShown(GameView& view, Id window, QWidget& widget, Showing how, const QWidget& mainWindow,
+                 std::function<void()> place, std::function<void()> opened) {
     const Game& game = view.game();
-    auto follow = [&widget, &game, window, how, opened = std::move(opened)] {
+    auto follow = [&widget, &game, &mainWindow, window, how, place = std::move(place),
+                   opened = std::move(opened)] {
         const bool visible = game.control(window).visible;
         const bool opening = visible && !widget.isVisible();
-        if (how == Showing::Maximised)
-            showMaximised(widget, visible);
-        else
+        if (how == Showing::Maximised) {
+            showMaximised(widget, visible, gameScreen(mainWindow));
+        } else {
+            if (opening && place) place();
             showInFront(widget, visible);
+        }
         if (opening && opened) opened();
     };
     if (how != Showing::InFrontPaced) {
@@ -71,11 +74,12 @@ void followShown(GameView& view, Id window, QWidget& widget, Showing how,
     });
 }
 
-AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how)
+AuxWindow::AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how,
+                     const QWidget& mainWindow, std::function<void()> place)
     : QWidget(nullptr, flags), view_(view), window_(window) {
     nameAfter(*this, window);
     fillBackground(*this, ColorRole::WindowBackground);
-    followShown(view, window, *this, how);
+    followShown(view, window, *this, how, mainWindow, std::move(place));
 }
 
 void AuxWindow::closeEvent(QCloseEvent* event) {
@@ -89,9 +93,14 @@ void keepAbove(QWidget& window, QWidget& owner) {
     window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
-void placeOnScreen(QWidget& window, TwipsBox place) {
+void placeInGame(QWidget& window, const QWidget& mainWindow, TwipsBox place) {
+    placeInGame(window, mainWindow, gameArea(mainWindow).topLeft() + pixels(place).topLeft());
+}
+
+void placeInGame(QWidget& window, const QWidget& mainWindow, QPoint topLeft) {
+    const QRect bounds = gameBounds(mainWindow);
     // For a window, move() places the outer frame, title bar included.
-    window.move(window.screen()->geometry().topLeft() + pixels(place).topLeft());
+    window.move(keptInside(QRect(topLeft, outerSize(window)), bounds).topLeft());
 }
 
 FaceButton* cyanButton(QWidget& parent, const char* name, const QString& text, TwipsBox place,

@@ -24,19 +24,22 @@ class GameView;
 // most 25 times a second while an automatic run goes (the win notices).
 enum class Showing { Maximised, InFront, InFrontPaced };
 
-// Keeps a window shown and hidden as the game says; `opened` runs each time it has come up.
-void followShown(GameView& view, Id window, QWidget& widget, Showing how,
-                 std::function<void()> opened = {});
+// Keeps a window shown and hidden as the game says, on the main window's screen. A window not
+// maximised is placed by `place` each time before it opens, so it comes up where the game is now;
+// `opened` runs each time it has come up.
+void followShown(GameView& view, Id window, QWidget& widget, Showing how, const QWidget& mainWindow,
+                 std::function<void()> place, std::function<void()> opened = {});
 
 // Base of the splash, manual and notice windows: a top-level window of its own (no parent, so
-// that disabling the main window leaves it alone), shown and hidden as the game says. The window
-// manager's close never just hides it: the game decides (the manual closes as "Alles klar", the
-// splash as "Start", a notice stays).
+// that disabling the main window leaves it alone), shown and hidden as the game says, on the
+// main window's screen. The window manager's close never just hides it: the game
+// decides (the manual closes as "Alles klar", the splash as "Start", a notice stays).
 class AuxWindow : public QWidget {
     Q_OBJECT
 
   public:
-    AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how);
+    AuxWindow(GameView& view, Id window, Qt::WindowFlags flags, Showing how,
+              const QWidget& mainWindow, std::function<void()> place = {});
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,8 +55,13 @@ class AuxWindow : public QWidget {
 void keepAbove(QWidget& window, QWidget& owner);
 
 // Puts the window's top-left corner, its frame included, at the place's left and top, in twips
-// from the top-left corner of its screen.
-void placeOnScreen(QWidget& window, TwipsBox place);
+// from the top-left corner of the game's area (game_area.h), kept inside its screen's available
+// area.
+void placeInGame(QWidget& window, const QWidget& mainWindow, TwipsBox place);
+
+// Puts the window's top-left corner, its frame included, at the point, kept inside the available
+// area of the game's screen.
+void placeInGame(QWidget& window, const QWidget& mainWindow, QPoint topLeft);
 
 // The command buttons of these windows all look alike: the program's classic raised button with a
 // cyan face, 9.75 pt bold.

@@ -10,12 +10,13 @@
 namespace ks::ui {
 
 AuxWindows::AuxWindows(GameView& view, QWidget& mainWindow)
-    : splash_(std::make_unique<SplashWindow>(view)),
+    : splash_(std::make_unique<SplashWindow>(view, mainWindow)),
       quit_(std::make_unique<QuitWindow>(view, mainWindow)),
-      guide_(std::make_unique<GuideWindow>(view)) {
+      guide_(std::make_unique<GuideWindow>(view, mainWindow)) {
+    keepAbove(*guide_, mainWindow);
     for (int cls = 0; cls < static_cast<int>(notices_.size()); ++cls) {
         auto& notice = notices_.at(static_cast<std::size_t>(cls));
-        notice = std::make_unique<NoticeWindow>(view, cls);
+        notice = std::make_unique<NoticeWindow>(view, cls, mainWindow);
         keepAbove(*notice, mainWindow);
     }
 }

@@ -15,8 +15,9 @@ class SplashWindow;
 
 // Owns every window besides the main window: splash (Form8), quit question (Form9), manual
 // (Form1) and the six win notices (Form2..Form7). Each is a top-level window of its own whose
-// visibility follows the game; the quit question and the notices belong to the main window, which
-// window managers then keep below them.
+// visibility follows the game, placed on the main window's screen each time it opens; the quit
+// question, the manual and the notices belong to the main window, which window managers then keep
+// below them.
 class AuxWindows {
   public:
     AuxWindows(GameView& view, QWidget& mainWindow);

@@ -15,6 +15,7 @@
 #include "game/evaluation_texts.h"
 #include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
+#include "ui/common/game_area.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
 #include "ui/common/twips.h"
@@ -31,7 +32,7 @@ namespace {
 // Small enough for a screen of 1024 x 768 with its title bar.
 constexpr struct {
     TwipsBox window{0, 0, 14400, 10920};
-    TwipsBox firstPlace{600, 0, 0, 0};  // on the screen, the first time it opens
+    TwipsBox firstPlace{600, 0, 0, 0};  // over the game, the first time it opens
     TwipsBox balanceChart{120, 120, 7560, 3960};
     TwipsBox balanceTable{7800, 120, 6480, 2220};   // 8 rows
     TwipsBox typicalTable{7800, 2400, 6480, 1680};  // 6 rows
@@ -103,7 +104,8 @@ QString tickText(double value, double step) {
 EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       view_(view),
-      figures_(this) {
+      figures_(this),
+      mainWindow_(mainWindow) {
     nameAfter(*this, id::EvaluationWindow);
     setWindowTitle(QStringLiteral("Auswertung"));
     setFixedSize(pixels(kPlace.window).size());
@@ -206,7 +208,9 @@ void EvaluationWindow::offerOn(QWidget& mainWindow) {
 }
 
 void EvaluationWindow::followGame() {
-    followShown(view_, id::EvaluationWindow, *this, Showing::InFront, [this] { activateWindow(); });
+    followShown(
+        view_, id::EvaluationWindow, *this, Showing::InFront, mainWindow_,
+        [this] { placeBesideGame(); }, [this] { activateWindow(); });
     // Every draw writes the weeks; a balance reset, an edited quota, a changed ticket or a
     // statistics reset each writes one of the others.
     std::vector<Id> sources{id::Weeks, id::ProfitOrLoss, id::StakePerDraw};
@@ -315,18 +319,21 @@ void EvaluationWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
+// It opens on the game's screen, where the user left it beside the game, or first at its own place.
+void EvaluationWindow::placeBesideGame() {
+    if (place_)
+        placeInGame(*this, mainWindow_, gameArea(mainWindow_).topLeft() + *place_);
+    else
+        placeInGame(*this, mainWindow_, kPlace.firstPlace);
+}
+
 void EvaluationWindow::showEvent(QShowEvent* event) {
-    if (place_) {
-        move(*place_);
-    } else {
-        placeOnScreen(*this, kPlace.firstPlace);
-    }
     refresh();
     QWidget::showEvent(event);
 }
 
 void EvaluationWindow::hideEvent(QHideEvent* event) {
-    place_ = pos();
+    if (!event->spontaneous()) place_ = pos() - gameArea(mainWindow_).topLeft();
     QWidget::hideEvent(event);
 }
 

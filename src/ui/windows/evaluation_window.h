@@ -36,6 +36,7 @@ class EvaluationWindow final : public QWidget {
 
   private:
     void offerOn(QWidget& mainWindow);
+    void placeBesideGame();
     void followGame();
     void changed();
     void refresh();
@@ -47,6 +48,8 @@ class EvaluationWindow final : public QWidget {
     QTimer refreshTimer_;
     BackgroundFigures figures_;
     bool stale_ = true;
+    const QWidget& mainWindow_;
+    // Where the user left it, from the top-left corner of the game's area.
     std::optional<QPoint> place_;
     CurveChart* balanceChart_ = nullptr;
     CurveChart* spreadChart_ = nullptr;

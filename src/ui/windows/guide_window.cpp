@@ -62,8 +62,9 @@ QFrame* buildPage(QWidget& window, int number) {
 
 }  // namespace
 
-GuideWindow::GuideWindow(GameView& view)
-    : AuxWindow(view, id::GuideWindow, Qt::Window | Qt::FramelessWindowHint, Showing::Maximised) {
+GuideWindow::GuideWindow(GameView& view, const QWidget& mainWindow)
+    : AuxWindow(view, id::GuideWindow, Qt::Dialog | Qt::FramelessWindowHint, Showing::Maximised,
+                mainWindow) {
     Game& game = view.game();
 
     const QFont topLine = designFont(kSansFace, guide::kTopLinePoints);

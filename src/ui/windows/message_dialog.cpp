@@ -9,6 +9,7 @@
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
+#include "ui/common/game_area.h"
 #include "ui/common/twips.h"
 #include "ui/windows/dialog_frame.h"
 
@@ -28,6 +29,17 @@ QFont messageFont() {
 }
 
 }  // namespace
+
+void MessageDialog::centreOverGame(const QWidget* owner) {
+    // Over the main window's own area, never its frameGeometry(), which X11 may still report as a
+    // stale 0,0 1x1; without an owner over the primary screen.
+    const QRect over =
+        owner ? gameArea(*owner) : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bounds = owner ? gameBounds(*owner) : over;
+    QRect box = rect();
+    box.moveCenter(over.center());
+    move(keptInside(box, bounds).topLeft());
+}
 
 MessageDialog::MessageDialog(const QString& text, QWidget* owner)
     : FramedDialog(owner), text_(text) {
@@ -65,9 +77,7 @@ MessageDialog::MessageDialog(const QString& text, QWidget* owner)
     ok_->setFocus(Qt::OtherFocusReason);
 
     frameInside(*this, inside);
-    const QRect over =
-        owner && owner->isVisible() ? owner->frameGeometry() : screen()->availableGeometry();
-    move(over.center() - rect().center());
+    centreOverGame(owner);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {

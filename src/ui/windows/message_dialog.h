@@ -10,8 +10,9 @@ class FaceButton;
 
 // The program's message box: its text and one "OK" in the classic dialog frame with the caption
 // "Kugelsturm", on the classic button face. Return, Space and Escape answer it. Modal, transient
-// for its owner and centred over it; no icon, no minimise or maximise. A window manager that
-// minimises it anyway sees it come straight back, since the modal box alone can be answered.
+// for its owner and centred over the game's area on the owner's screen; no icon, no minimise or
+// maximise. A window manager that minimises it anyway sees it come straight back, since the modal
+// box alone can be answered.
 class MessageDialog final : public FramedDialog {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ class MessageDialog final : public FramedDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void centreOverGame(const QWidget* owner);
+
     QString text_;
     FaceButton* ok_ = nullptr;
 };

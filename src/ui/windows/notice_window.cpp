@@ -32,9 +32,10 @@ constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 
 }  // namespace
 
-NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
+NoticeWindow::NoticeWindow(GameView& view, int prizeClass, const QWidget& mainWindow)
     : AuxWindow(view, id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus,
-                Showing::InFrontPaced) {
+                Showing::InFrontPaced, mainWindow,
+                [this, &mainWindow] { placeInGame(*this, mainWindow, kWindow); }) {
     const QString caption = QString::fromUtf8(wordsOf(prizeClass).notice);
     setWindowTitle(caption);
     // A screen reader names the window by its caption and describes the win ("Gewinn: 3 Richtige").
@@ -47,7 +48,7 @@ NoticeWindow::NoticeWindow(GameView& view, int prizeClass)
     picture->setGeometry(pixels(kPictures.at(static_cast<std::size_t>(prizeClass))));
 
     frameInside(*this, pixels(kWindow).size().shrunkBy(kDialogFrame));
-    placeOnScreen(*this, kWindow);
+    placeInGame(*this, mainWindow, kWindow);
 }
 
 void NoticeWindow::paintEvent(QPaintEvent*) {

@@ -13,7 +13,7 @@ class NoticeWindow final : public AuxWindow {
     Q_OBJECT
 
   public:
-    NoticeWindow(GameView& view, int prizeClass);
+    NoticeWindow(GameView& view, int prizeClass, const QWidget& mainWindow);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -61,15 +61,18 @@ QuitWindow::QuitWindow(GameView& view, QWidget& owner)
                      [&view, &game] { view.run([&game] { game.quitNo(); }); });
 
     frameInside(*this, kInside);
-    placeOnScreen(*this, kPlace.window);
+    placeInGame(*this, owner, kPlace.window);
     keepAbove(*this, owner);
     owner.installEventFilter(this);
 
-    // The safe answer takes the focus every time the question opens.
-    followShown(view, id::QuitWindow, *this, Showing::InFront, [this] {
-        no_->setFocus(Qt::OtherFocusReason);
-        activateWindow();
-    });
+    // It opens where the game is now, and the safe answer takes the focus every time.
+    followShown(
+        view, id::QuitWindow, *this, Showing::InFront, owner,
+        [this, &owner] { placeInGame(*this, owner, kPlace.window); },
+        [this] {
+            no_->setFocus(Qt::OtherFocusReason);
+            activateWindow();
+        });
 }
 
 bool QuitWindow::wanted() const {

@@ -31,8 +31,9 @@ QString makerLine() {
 
 }  // namespace
 
-SplashWindow::SplashWindow(GameView& view)
-    : AuxWindow(view, id::SplashWindow, Qt::Tool | Qt::FramelessWindowHint, Showing::Maximised) {
+SplashWindow::SplashWindow(GameView& view, const QWidget& mainWindow)
+    : AuxWindow(view, id::SplashWindow, Qt::Tool | Qt::FramelessWindowHint, Showing::Maximised,
+                mainWindow) {
     Game& game = view.game();
 
     plainLabel(*this, QStringLiteral("Willkommen bei:"), designFont(kTitleFace, 20.25, kBoldItalic),

@@ -10,7 +10,7 @@ class GameView;
 // ("Start") or through the manual ("Anleitung").
 class SplashWindow final : public AuxWindow {
   public:
-    explicit SplashWindow(GameView& view);
+    SplashWindow(GameView& view, const QWidget& mainWindow);
 };
 
 }  // namespace ks::ui
