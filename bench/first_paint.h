@@ -18,15 +18,14 @@ class FirstPaintReport final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
-            // The window's children paint after it in the same pass, and the pass ends with the
-            // picture handed to the display: the next turn of the event loop comes after both.
+            // A window paints itself and all its widgets in one pass, which ends with the picture
+            // handed to the display: the next turn of the event loop comes after both.
             QTimer::singleShot(0, this, [] {
                 std::printf("%lld\n", monotonicNanoseconds());
                 std::fflush(stdout);
-                QApplication::quit();
+                QApplication::exit(0);  // quit() would ask the windows, which may refuse
             });
         }
         return false;

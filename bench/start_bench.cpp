@@ -2,6 +2,7 @@
 // splash window) and for an empty Qt Widgets window, each started RUNS times (default 20) in
 // turn, on whatever platform the environment gives (offscreen, xcb on Xvfb, wayland). The
 // difference of the medians is what the program adds to what any Qt Widgets program costs.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,8 @@ std::optional<double> startToPaintMs(const std::string& probe) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // The platforms' warnings (no runtime folder, no raise() offscreen) are no news here.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> args{const_cast<char*>(probe.c_str()), nullptr};
     pid_t child = 0;
     const long long started = ks::bench::monotonicNanoseconds();
