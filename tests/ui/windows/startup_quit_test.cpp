@@ -125,6 +125,7 @@ TEST_F(QuitWindowTest, LeavesTheOwnersKeysAloneWhenAnswered) {
     owner.show();
     int seen = 0;
     auto* spy = new KeySpy(owner, seen);
+    spy->show();
     spy->setFocus();
     click(windows.quit(), "Command2");
     QApplication::setActiveWindow(&owner);
