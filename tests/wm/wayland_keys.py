@@ -228,6 +228,11 @@ def main():
               framed_at(screen, QUESTION, 4695 // 15 + 6), str(pixel(screen, QUESTION[0] + 3, QUESTION[1] + 3)))
         click(DESKTOP)
         click(KEY[7])
+        time.sleep(0.5)
+        screen = shot("quit-after-clicks")
+        bar = pixel(screen, QUESTION[0] + 3, QUESTION[1] + 3)
+        check("after clicks on the main window the question still looks active", bar == CAPTIONS[0],
+              str(bar))
         key("Escape")
         check("after clicks on the main window Escape still answers the quit question",
               wait(lambda: window("Programm beenden") is None, 5))

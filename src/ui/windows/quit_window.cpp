@@ -1,5 +1,6 @@
 #include "ui/windows/quit_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -81,6 +82,7 @@ QuitWindow::QuitWindow(GameView& view, QWidget& owner)
     followShown(view, id::QuitWindow, *this, Showing::InFront, [this] {
         no_->setFocus(Qt::OtherFocusReason);
         activateWindow();
+        seemActive();
     });
 }
 
@@ -101,10 +103,21 @@ void QuitWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) comeBack();  // hidden by the window manager, not the game
 }
 
+void QuitWindow::seemActive() {
+    // The compositor never activates a popup; the program does, for itself, so that the focused
+    // button shows its frame, the caption bar its active colours and a screen reader the focus.
+    if (windowType() == Qt::ToolTip) QApplication::setActiveWindow(this);
+}
+
 bool QuitWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the disabled owner activates it; the question takes the keyboard back, as a
     // modal dialog does from its owner.
-    if (watched == &owner_ && event->type() == QEvent::WindowActivate) comeBack();
+    if (watched == &owner_ && event->type() == QEvent::WindowActivate) {
+        comeBack();
+        QTimer::singleShot(0, this, [this] {
+            if (wanted() && isVisible()) seemActive();
+        });
+    }
     // Where it cannot (Wayland), or until it has, the keys that reach the owner are the
     // question's.
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;

@@ -28,6 +28,8 @@ class QuitWindow final : public FramedDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void seemActive();
+
     GameView& view_;
     QWidget& owner_;
     FaceButton* no_ = nullptr;
