@@ -3,7 +3,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test strict sanitize bench bench-screen-reader reader-runs soak package clean fuzz
+.PHONY: deps configure build run test strict sanitize bench bench-start bench-screen-reader reader-runs soak package clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -50,6 +50,12 @@ soak: build
 bench: build
 	./$(BUILD_DIR)/bench/core_bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/ui_run_bench
+
+# Start-up: from the start of the process to its first painted window, the program against an
+# empty Qt window, offscreen and on a private X display.
+bench-start: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/start_bench
+	xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/bench/start_bench
 
 # The same run with the accessibility bridge on and Orca listening, on a private X display.
 bench-screen-reader: build

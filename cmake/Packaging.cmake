@@ -40,6 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps finds the Qt libraries (their packages carry the platform and SVG plugins too);
 # the fonts the program substitutes for its own it cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's Wayland platform is a package of its own: without it a desktop with no X server (not even
+# XWayland) cannot show the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 
 include(CPack)

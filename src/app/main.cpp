@@ -6,13 +6,15 @@
 namespace {
 
 // The game's windows stand at fixed places on the screen, which a Wayland compositor does not let
-// a program choose. Where an X server runs beside it (XWayland), take that path, unless the user
-// chose a platform.
+// a program choose. Where an X server runs beside it (XWayland), take that path; where it does not
+// answer, Qt falls back to the next platform of the list and the game starts on Wayland. A
+// platform the user chose stays.
 void preferX11UnderWayland() {
-    const bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    const bool bothThere =
-        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY");
-    if (!chosen && bothThere) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return;
+    const bool x11Named = !qEnvironmentVariableIsEmpty("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", x11Named ? "xcb;wayland" : "wayland;xcb");
 }
 
 // A write to a display or bus that has gone away would end the program by SIGPIPE without a

@@ -7,7 +7,7 @@
 
 namespace ks::ui {
 
-FramedDialog::FramedDialog(QWidget* parent) : QDialog(parent, kSelfFramedDialog) {}
+FramedDialog::FramedDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
 void FramedDialog::comeBack() {
     QTimer::singleShot(0, this, [this] {

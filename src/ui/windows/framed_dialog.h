@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "ui/windows/dialog_frame.h"
+
 namespace ks::ui {
 
 // A dialog in the program's own classic frame and caption bar (dialog_frame.h) that a window
@@ -11,7 +13,7 @@ class FramedDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit FramedDialog(QWidget* parent);
+    explicit FramedDialog(QWidget* parent, Qt::WindowFlags flags = kSelfFramedDialog);
 
   protected:
     // Whether the dialog is still to be on screen when it would come back.

@@ -8,6 +8,7 @@
 #include "ui/common/game_view.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
+#include "ui/common/wayland_session.h"
 #include "ui/windows/dialog_frame.h"
 
 namespace ks::ui {
@@ -30,11 +31,18 @@ constexpr std::array<TwipsBox, kPrizeClasses> kPictures{{
 // is what remains. Every picture fits; the tall one of four correct keeps its lower end plain.
 constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 
+// A notice takes no keyboard. On Wayland it is a popup of the main window instead of a window of
+// its own: the compositor places a popup where the program says, relative to its owner, and a
+// popup without a grab never takes the keyboard.
+Qt::WindowFlags noticeFlags() {
+    if (onWayland()) return Qt::ToolTip | Qt::FramelessWindowHint;
+    return kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus;
+}
+
 }  // namespace
 
 NoticeWindow::NoticeWindow(GameView& view, int prizeClass, const QWidget& mainWindow)
-    : AuxWindow(view, id::notice(prizeClass), kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus,
-                Showing::InFrontPaced, mainWindow,
+    : AuxWindow(view, id::notice(prizeClass), noticeFlags(), Showing::InFrontPaced, mainWindow,
                 [this, &mainWindow] { placeInGame(*this, mainWindow, kWindow); }) {
     const QString caption = QString::fromUtf8(wordsOf(prizeClass).notice);
     setWindowTitle(caption);

@@ -1,8 +1,11 @@
 #include "ui/windows/quit_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/common/face_button.h"
 #include "ui/common/fonts.h"
@@ -10,6 +13,7 @@
 #include "ui/common/palette.h"
 #include "ui/common/picture_paths.h"
 #include "ui/common/svg_picture.h"
+#include "ui/common/wayland_session.h"
 #include "ui/windows/aux_window.h"
 #include "ui/windows/dialog_frame.h"
 
@@ -32,6 +36,14 @@ constexpr struct {
 // its caption bar comes round it.
 const QSize kInside = pixels(kPlace.window).size();
 
+// On Wayland the question is a popup of the main window: the compositor places a popup where the
+// program says, relative to its owner, while a top-level window goes wherever the compositor likes.
+// Such a popup never gets the keyboard; the main window passes its keys on (eventFilter()).
+Qt::WindowFlags questionFlags() {
+    if (onWayland()) return Qt::ToolTip | Qt::FramelessWindowHint;
+    return kSelfFramedDialog;
+}
+
 // One half of the question: a line of text in the window's own colours.
 void questionLine(QWidget& parent, const char* name, const QString& text, TwipsBox place) {
     QLabel* line = plainLabel(parent, text, designFont(kSansFace, 12, {.bold = true}), place,
@@ -42,7 +54,7 @@ void questionLine(QWidget& parent, const char* name, const QString& text, TwipsB
 }  // namespace
 
 QuitWindow::QuitWindow(GameView& view, QWidget& owner)
-    : FramedDialog(nullptr), view_(view), owner_(owner) {
+    : FramedDialog(nullptr, questionFlags()), view_(view), owner_(owner) {
     Game& game = view.game();
     nameAfter(*this, id::QuitWindow);
     fillBackground(*this, ColorRole::WindowBackground);
@@ -64,6 +76,7 @@ QuitWindow::QuitWindow(GameView& view, QWidget& owner)
     placeInGame(*this, owner, kPlace.window);
     keepAbove(*this, owner);
     owner.installEventFilter(this);
+    owner.windowHandle()->installEventFilter(this);
 
     // It opens where the game is now, and the safe answer takes the focus every time.
     followShown(
@@ -72,6 +85,7 @@ QuitWindow::QuitWindow(GameView& view, QWidget& owner)
         [this] {
             no_->setFocus(Qt::OtherFocusReason);
             activateWindow();
+            seemActive();
         });
 }
 
@@ -92,10 +106,28 @@ void QuitWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) comeBack();  // hidden by the window manager, not the game
 }
 
+void QuitWindow::seemActive() {
+    // The compositor never activates a popup; the program does, for itself, so that the focused
+    // button shows its frame, the caption bar its active colours and a screen reader the focus.
+    if (windowType() == Qt::ToolTip) QApplication::setActiveWindow(this);
+}
+
 bool QuitWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click on the disabled owner activates it; the question takes the keyboard back, as a
     // modal dialog does from its owner.
-    if (watched == &owner_ && event->type() == QEvent::WindowActivate) comeBack();
+    if (watched == &owner_ && event->type() == QEvent::WindowActivate) {
+        comeBack();
+        QTimer::singleShot(0, this, [this] {
+            if (wanted() && isVisible()) seemActive();
+        });
+    }
+    // Where it cannot (Wayland), or until it has, the keys that reach the owner are the
+    // question's.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && watched == owner_.windowHandle() && wanted() && isVisible()) {
+        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, event);
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

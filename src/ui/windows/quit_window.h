@@ -12,7 +12,7 @@ class GameView;
 // answers "Nein". It stands above its owner, the main window, and cannot be closed; if a window
 // manager minimises or hides it while the game still shows it, or the owner is clicked and so
 // activated, it comes back to the front with the keyboard, since the disabled main window would be
-// useless without it.
+// useless without it; keys the owner gets meanwhile are the question's.
 class QuitWindow final : public FramedDialog {
     Q_OBJECT
 
@@ -28,6 +28,8 @@ class QuitWindow final : public FramedDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void seemActive();
+
     GameView& view_;
     QWidget& owner_;
     FaceButton* no_ = nullptr;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "ui/windows/aux_windows_fixture.h"
 
@@ -60,6 +61,20 @@ class QuitWindowTest : public AuxWindowsFixture {
     }
 };
 
+// A widget that counts the keys it gets.
+class KeySpy final : public QWidget {
+  public:
+    KeySpy(QWidget& parent, int& seen) : QWidget(&parent), seen_(seen) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { ++seen_; }
+
+  private:
+    int& seen_;
+};
+
 QAbstractButton* button(QWidget& window, const char* name) {
     return window.findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
@@ -82,6 +97,40 @@ TEST_F(QuitWindowTest, KeysAnswerTheQuestion) {
         EXPECT_EQ(windows.quit().isVisible(), c.ends) << c.focused << " " << c.key;
         EXPECT_EQ(mainEnabled(), !c.ends) << c.focused << " " << c.key;
     }
+}
+
+// Where the question cannot take the keyboard back from its owner (on Wayland a program cannot
+// activate its own windows; and for a moment after a click on X11), the owner's keys answer it.
+TEST_F(QuitWindowTest, KeysTheOwnerGetsAnswerTheQuestion) {
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        bool ends;
+    };
+    owner.show();
+    for (const Case& c :
+         {Case{"Command2", Qt::Key_Escape, false}, Case{"Command2", Qt::Key_Return, false},
+          Case{"Command1", Qt::Key_Escape, false}, Case{"Command1", Qt::Key_Return, true}}) {
+        run([&] { game.askQuit(); });
+        host.exits = 0;
+        button(windows.quit(), c.focused)->setFocus();
+        QTest::keyClick(owner.windowHandle(), c.key);
+        EXPECT_EQ(host.exits, c.ends ? 1 : 0) << c.focused << " " << c.key;
+        EXPECT_EQ(windows.quit().isVisible(), c.ends) << c.focused << " " << c.key;
+    }
+}
+
+// Once the question is answered, the owner's keys are its own again.
+TEST_F(QuitWindowTest, LeavesTheOwnersKeysAloneWhenAnswered) {
+    owner.show();
+    int seen = 0;
+    auto* spy = new KeySpy(owner, seen);
+    spy->show();
+    spy->setFocus();
+    click(windows.quit(), "Command2");
+    QApplication::setActiveWindow(&owner);
+    QTest::keyClick(owner.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(seen, 1);
 }
 
 // "Nein" is the safe answer, so it holds the focus whenever the question opens.
