@@ -30,8 +30,7 @@ namespace {
 // The window's parts, in twips from its top-left corner.
 // Small enough for a screen of 1024 x 768 with its title bar.
 constexpr struct {
-    TwipsBox window{0, 0, 14400, 10920};
-    TwipsBox firstPlace{600, 0, 0, 0};  // on the screen, the first time it opens
+    TwipsBox window = kEvaluationWindowPlace;  // its place on the screen, the first time it opens
     TwipsBox balanceChart{120, 120, 7560, 3960};
     TwipsBox balanceTable{7800, 120, 6480, 2220};   // 8 rows
     TwipsBox typicalTable{7800, 2400, 6480, 1680};  // 6 rows
@@ -318,7 +317,7 @@ void EvaluationWindow::showEvent(QShowEvent* event) {
     if (place_) {
         move(*place_);
     } else {
-        placeOnScreen(*this, kPlace.firstPlace);
+        placeOnScreen(*this, kPlace.window);
     }
     refresh();
     QWidget::showEvent(event);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# screen_fit.sh PROGRAM MODE: the program on a private X display too small for its design at the
+# scale in force, under a real window manager, with the accessibility bus on; screen_fit.py checks
+# that every window and control lies inside the free area and that clicks land on them.
+#   MODE xft-dpi: 1024x768, fonts at 150 % by the X resource Xft.dpi 144, under openbox.
+#   MODE font-dpi: 1024x768, fonts at 150 % by QT_FONT_DPI=144, under metacity.
+#   MODE panel: 800x600 with an 11-pixel panel along the bottom, under openbox.
+#   MODE user-scale: 1280x1024 with the user's own QT_SCALE_FACTOR=1.5, under openbox.
+set -u
+program=$(realpath "$1")
+mode=$2
+here=$(dirname "$(realpath "$0")")
+source "$here/../support/private_desktop.sh"
+export NO_AT_BRIDGE=0
+
+need Xvfb xdotool xprop xwininfo wmctrl xrdb dbus-daemon dbus-send /usr/bin/python3 \
+    /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd
+scale=()
+wm_name=openbox
+# The scale expected: "Auswertung", 728 pixels high and 40 more for its title bar, decides.
+case $mode in
+    xft-dpi) start_xvfb 1024 768; expected=1 ;;
+    font-dpi) start_xvfb 1024 768; scale=(QT_FONT_DPI=144); wm_name=metacity; expected=1 ;;
+    panel) start_xvfb 800 600; expected=0.754 ;;  # (589 - 40) / 728
+    user-scale) start_xvfb 1280 1024; scale=(QT_SCALE_FACTOR=1.5); expected=1.272 ;;  # (1280 - 8) / 1000
+    *) fail "unknown mode $mode" ;;
+esac
+need "$wm_name"
+# Kept by the X server until it ends (it does not reset when its last client leaves).
+[ "$mode" = xft-dpi ] && { echo "Xft.dpi: 144" | xrdb -nocpp -merge || fail "xrdb failed"; }
+case $wm_name in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    metacity) metacity --replace >"$work/wm.log" 2>&1 & ;;
+esac
+record $!
+wait_for 20 eval 'wmctrl -m >/dev/null 2>&1' || fail "$wm_name did not start"
+if [ "$mode" = panel ]; then
+    /usr/bin/python3 -B "$here/panel.py" 11 >"$work/panel.log" 2>&1 &
+    record $!
+    panel_reserved() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, 800, 589"; }
+    wait_for 20 panel_reserved || fail "the panel reserved no strip: $(xprop -root _NET_WORKAREA)"
+fi
+start_accessibility_bus
+
+env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "${scale[@]}" \
+    "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+record "$program_pid"
+
+PROGRAM_PID=$program_pid WM="$mode" FIT_SCALE=$expected timeout -k 5 200 /usr/bin/python3 -B "$here/screen_fit.py" &
+record $!
+wait $!
+status=$?
+[ "$status" -ne 0 ] && [ -s "$work/program.log" ] &&
+    { echo "--- program output"; tail -n 20 "$work/program.log"; } >&2
+exit "$status"
