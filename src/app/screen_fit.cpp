@@ -26,31 +26,51 @@ struct WindowNeed {
 // Room for a title bar and border, as openbox and metacity draw them.
 constexpr QSizeF kDialogFrame{8, 40};
 
+// What the main window draws: everything lies within the frames of its regions.
+QSizeF mainWindowDrawn() {
+    QRect drawn;
+    for (const layout::Line& line : layout::main_window::kRegionLines)
+        drawn |= layout::pixels(line);
+    return QSizeF(drawn.right() + 1, drawn.bottom() + 1);
+}
+
 // The largest windows; the splash, the manual, the notices and the quit question all lie within
-// the main window's design area. "Auswertung" is counted from the screen's left edge, where its
+// what the main window draws. "Auswertung" is counted from the screen's left edge, where its
 // first place is.
 std::array<WindowNeed, 2> largestWindows() {
-    namespace main = layout::main_window;
     const TwipsBox evaluation = kEvaluationWindowPlace;
     return {{
-        {QSizeF(px(main::kDesignWidth), px(main::kDesignHeight)), QSizeF(0, 0)},
+        {mainWindowDrawn(), QSizeF(0, 0)},
         {QSizeF(px(evaluation.left + evaluation.width), px(evaluation.height)), kDialogFrame},
     }};
 }
 
-// Below this many device pixels to a logical one the smallest texts are hard to read.
-constexpr double kLegibleRatio = 0.75;
+// Below one device pixel to a logical one Qt 6.4 draws widgets wrongly (parts of a window stay
+// blank, the rest unscaled), so the game shrinks at most to that.
+constexpr double kSmallestRatio = 1.0;
+
+double factorForAll(QSizeF available, double devicePixelRatio) {
+    double factor = 1.0;
+    for (const WindowNeed& window : largestWindows()) {
+        const QSizeF room = available - window.frame;
+        const QSizeF need = window.logical * devicePixelRatio;
+        factor = std::min({factor, room.width() / need.width(), room.height() / need.height()});
+    }
+    return factor;
+}
 
 }  // namespace
 
 double shrinkFactor(QSizeF availableDevicePixels, double devicePixelRatio) {
-    double factor = 1.0;
-    for (const WindowNeed& window : largestWindows()) {
-        const QSizeF room = availableDevicePixels - window.frame;
-        const QSizeF need = window.logical * devicePixelRatio;
-        factor = std::min({factor, room.width() / need.width(), room.height() / need.height()});
-    }
-    return std::max(factor, 0.01);
+    const double smallest = std::min(1.0, kSmallestRatio / devicePixelRatio);
+    return std::max(factorForAll(availableDevicePixels, devicePixelRatio), smallest);
+}
+
+QSize mainWindowNeed(double devicePixelRatio) {
+    const WindowNeed main = largestWindows().front();
+    return QSizeF(std::ceil(main.logical.width() * devicePixelRatio),
+                  std::ceil(main.logical.height() * devicePixelRatio))
+        .toSize();
 }
 
 void fitToScreen(int argc, char** argv) {
@@ -72,19 +92,20 @@ void fitToScreen(int argc, char** argv) {
             QSizeF(std::floor(logical.width() * ratio), std::floor(logical.height() * ratio));
         factor = std::floor(shrinkFactor(available, ratio) * 1e4) / 1e4;  // as written below
     }
-    if (factor >= 1.0) return;
-    const double userFactor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                                  : 1.0;
-    qputenv("QT_SCALE_FACTOR",
-            QByteArray::number((userFactor > 0 ? userFactor : 1.0) * factor, 'f', 4));
-    if (ratio * factor < kLegibleRatio) {
-        std::fprintf(stderr,
-                     "kugelsturm: the screen's free area of %.0f x %.0f pixels is too small for "
-                     "the game's windows; they are drawn at %.0f %% of their size and may be hard "
-                     "to read\n",
-                     available.width(), available.height(), ratio * factor * 100);
+    if (factor < 1.0) {
+        const double userFactor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                      ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                      : 1.0;
+        qputenv("QT_SCALE_FACTOR",
+                QByteArray::number((userFactor > 0 ? userFactor : 1.0) * factor, 'f', 4));
     }
+    const QSize need = mainWindowNeed(ratio * factor);
+    if (need.width() > available.width() || need.height() > available.height())
+        std::fprintf(stderr,
+                     "kugelsturm: the screen's free area of %.0f x %.0f pixels is smaller than "
+                     "the %d x %d the main window needs at the least; its right or lower part "
+                     "stays out of reach\n",
+                     available.width(), available.height(), need.width(), need.height());
 }
 
 }  // namespace ks::ui

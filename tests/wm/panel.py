@@ -23,6 +23,7 @@ x11.XInternAtom.restype = ctypes.c_ulong
 x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
                                 ctypes.c_int, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+x11.XSetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
 x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 
@@ -43,6 +44,16 @@ def set_longs(name, kind, values):  # format 32 takes C longs
     x11.XChangeProperty(display, window, atom(name), atom(kind), 32, 0, data, len(values))
 
 
+class SizeHints(ctypes.Structure):  # XSizeHints
+    _fields_ = [("flags", ctypes.c_long)] + [(n, ctypes.c_int) for n in (
+        "x", "y", "width", "height", "min_width", "min_height", "max_width", "max_height",
+        "width_inc", "height_inc", "min_aspect_x", "min_aspect_y", "max_aspect_x", "max_aspect_y",
+        "base_width", "base_height", "win_gravity")]
+
+
+# Its place is its own (USPosition, USSize): without it a window manager places it anywhere.
+hints = SizeHints(flags=1 | 2, x=0, y=screen_height - height, width=width, height=height)
+x11.XSetWMNormalHints(display, window, ctypes.byref(hints))
 set_longs("_NET_WM_WINDOW_TYPE", "ATOM", [atom("_NET_WM_WINDOW_TYPE_DOCK")])
 set_longs("_NET_WM_STRUT", "CARDINAL", [0, 0, 0, height])
 set_longs("_NET_WM_STRUT_PARTIAL", "CARDINAL", [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])

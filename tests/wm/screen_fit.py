@@ -192,8 +192,15 @@ def check_window(title, buttons, area, dialog=False):
     found = {}
     for name in buttons:
         hit = wait(lambda: reader.window_with(name), 10)
+        tabs = 0
+        # A window larger than the free area scrolls to the control the keyboard comes to.
+        while hit and not inside(hit[1]["rect"], area) and tabs < 12:
+            key("Tab")
+            tabs += 1
+            hit = wait(lambda: reader.window_with(name), 5)
         found[name] = hit[1] if hit else None
-        check(f"{title}: its button {name} lies inside the free area",
+        check(f"{title}: its button {name} lies inside the free area" +
+              (f" after {tabs} Tab" if tabs else ""),
               bool(hit) and inside(hit[1]["rect"], area), hit and f"{hit[1]['rect']} in {area}")
     return found
 
@@ -268,9 +275,11 @@ def main():
         check("a click on its OK answers it", wait(lambda: reader.window_with("OK") is None, 10))
 
     key("F2")
-    check_window("Auswertung", ["Alles klar"], area)
-    key("Escape")
-    wait(lambda: x_window("Auswertung") is None, 10)
+    evaluation = check_window("Auswertung", ["Alles klar"], area)
+    if evaluation and evaluation.get("Alles klar"):
+        click(evaluation["Alles klar"])
+    check("a click on its Alles klar closes Auswertung",
+          wait(lambda: x_window("Auswertung") is None, 10))
 
     quit_button = reader.window_with("Beenden")
     if check("the main window's Beenden is there", bool(quit_button)):

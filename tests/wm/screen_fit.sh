@@ -17,11 +17,12 @@ need Xvfb xdotool xprop xwininfo wmctrl xrdb dbus-daemon dbus-send /usr/bin/pyth
     /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd
 scale=()
 wm_name=openbox
-# The scale expected: "Auswertung", 728 pixels high and 40 more for its title bar, decides.
+# The scale expected: "Auswertung", 728 pixels high and 40 more for its title bar, decides,
+# down to one device pixel to a logical one.
 case $mode in
     xft-dpi) start_xvfb 1024 768; expected=1 ;;
     font-dpi) start_xvfb 1024 768; scale=(QT_FONT_DPI=144); wm_name=metacity; expected=1 ;;
-    panel) start_xvfb 800 600; expected=0.754 ;;  # (589 - 40) / 728
+    panel) start_xvfb 800 600; expected=1 ;;  # no smaller: "Auswertung" scrolls
     user-scale) start_xvfb 1280 1024; scale=(QT_SCALE_FACTOR=1.5); expected=1.272 ;;  # (1280 - 8) / 1000
     *) fail "unknown mode $mode" ;;
 esac
