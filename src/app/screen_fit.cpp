@@ -102,9 +102,9 @@ void fitToScreen(int argc, char** argv) {
     const QSize need = mainWindowNeed(ratio * factor);
     if (need.width() > available.width() || need.height() > available.height())
         std::fprintf(stderr,
-                     "kugelsturm: the screen's free area of %.0f x %.0f pixels is smaller than "
-                     "the %d x %d the main window needs at the least; its right or lower part "
-                     "stays out of reach\n",
+                     "kugelsturm: the screen's free area (%.0f x %.0f pixels) is smaller than the "
+                     "main window at its smallest (%d x %d); its right and lower parts stay out "
+                     "of reach\n",
                      available.width(), available.height(), need.width(), need.height());
 }
 

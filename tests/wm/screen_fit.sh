@@ -6,6 +6,8 @@
 #   MODE font-dpi: 1024x768, fonts at 150 % by QT_FONT_DPI=144, under metacity.
 #   MODE panel: 800x600 with an 11-pixel panel along the bottom, under openbox.
 #   MODE user-scale: 1280x1024 with the user's own QT_SCALE_FACTOR=1.5, under openbox.
+#   MODE tiny: 640x480, too small even at 100 %: the program still comes up, and says why in one
+#   line on stderr.
 set -u
 program=$(realpath "$1")
 mode=$2
@@ -24,6 +26,7 @@ case $mode in
     font-dpi) start_xvfb 1024 768; scale=(QT_FONT_DPI=144); wm_name=metacity; expected=1 ;;
     panel) start_xvfb 800 600; expected=1 ;;  # no smaller: "Auswertung" scrolls
     user-scale) start_xvfb 1280 1024; scale=(QT_SCALE_FACTOR=1.5); expected=1.272 ;;  # (1280 - 8) / 1000
+    tiny) start_xvfb 640 480; expected=1 ;;
     *) fail "unknown mode $mode" ;;
 esac
 need "$wm_name"
@@ -48,6 +51,15 @@ env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$
 program_pid=$!
 record "$program_pid"
 
+if [ "$mode" = tiny ]; then
+    wait_for 30 eval 'wmctrl -lp | grep -q " $program_pid "' || fail "the program showed no window"
+    wait_for 10 test -s "$work/program.log" || fail "the program said nothing on stderr"
+    sleep 1  # nothing more may follow
+    lines=$(grep -c . "$work/program.log")
+    echo "tiny: $lines line(s) on stderr: $(cat "$work/program.log")"
+    [ "$lines" -eq 1 ] && grep -q "(640 x 480 pixels) is smaller than the main window at its smallest (786 x 586)" "$work/program.log"
+    exit
+fi
 PROGRAM_PID=$program_pid WM="$mode" FIT_SCALE=$expected timeout -k 5 200 /usr/bin/python3 -B "$here/screen_fit.py" &
 record $!
 wait $!
