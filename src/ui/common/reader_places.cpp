@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ks::ui {
@@ -63,11 +65,16 @@ QPoint toScreen(QPoint logical, const QScreen& screen) {
                            static_cast<int>(std::lround((logical.y() - origin.y()) * ratio)));
 }
 
-QPoint toLogical(QPoint device, const QScreen& screen) {
-    const QPoint origin = screen.geometry().topLeft();
+// A point a client gives may be anything: worked out in doubles, kept within int; less a corner
+// for a point within a window.
+QPoint toLogical(QPointF device, const QScreen& screen, QPointF corner = {}) {
+    const QPointF origin = screen.geometry().topLeft();
     const double ratio = screen.devicePixelRatio();
-    return origin + QPoint(static_cast<int>(std::floor((device.x() - origin.x()) / ratio)),
-                           static_cast<int>(std::floor((device.y() - origin.y()) / ratio)));
+    const auto whole = [](double value) {
+        return static_cast<int>(std::clamp(std::floor(value), double(INT_MIN), double(INT_MAX)));
+    };
+    return {whole(origin.x() + (device.x() - origin.x()) / ratio - corner.x()),
+            whole(origin.y() + (device.y() - origin.y()) / ratio - corner.y())};
 }
 
 QRect toScreen(const QRect& logical, const QScreen& screen) {
@@ -134,15 +141,16 @@ QDBusMessage withLogicalPoint(QDBusMessage call, QAccessibleInterface* face) {
     const QScreen* screen = screenOf(face);
     QList<QVariant> args = call.arguments();
     if (!scaled(screen) || args.size() != 3) return call;
-    QPoint point(args[0].toInt(), args[1].toInt());
+    const QPointF point(args[0].toInt(), args[1].toInt());
+    QPoint logical;
     if (args[2].toUInt() == kWindowCoordinates && face) {
-        const QPoint corner = toScreen(windowCorner(face), *screen);
-        point = toLogical(point + corner, *screen) - windowCorner(face);
+        const QPoint corner = windowCorner(face);
+        logical = toLogical(point + QPointF(toScreen(corner, *screen)), *screen, corner);
     } else {
-        point = toLogical(point, *screen);
+        logical = toLogical(point, *screen);
     }
-    args[0] = point.x();
-    args[1] = point.y();
+    args[0] = logical.x();
+    args[1] = logical.y();
     call.setArguments(args);
     return call;
 }
