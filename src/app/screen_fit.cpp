@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "ui/common/twips.h"
@@ -73,6 +74,38 @@ QSize mainWindowNeed(double devicePixelRatio) {
         .toSize();
 }
 
+namespace {
+
+// Keeps the first look off the session and accessibility buses while it lasts: an application
+// that appears on the accessibility bus and goes again at once confuses a screen reader.
+class WithoutBuses {
+  public:
+    WithoutBuses() {
+        for (const char* name : kBuses) {
+            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                             : std::nullopt);
+            qputenv(name, "disabled:");
+        }
+    }
+    ~WithoutBuses() {
+        for (std::size_t i = 0; i < kBuses.size(); ++i) {
+            if (saved_[i])
+                qputenv(kBuses[i], *saved_[i]);
+            else
+                qunsetenv(kBuses[i]);
+        }
+    }
+    WithoutBuses(const WithoutBuses&) = delete;
+    WithoutBuses& operator=(const WithoutBuses&) = delete;
+
+  private:
+    static constexpr std::array<const char*, 2> kBuses{"DBUS_SESSION_BUS_ADDRESS",
+                                                       "AT_SPI_BUS_ADDRESS"};
+    std::vector<std::optional<QByteArray>> saved_;
+};
+
+}  // namespace
+
 void fitToScreen(int argc, char** argv) {
     double factor = 1.0;
     double ratio = 1.0;
@@ -83,6 +116,7 @@ void fitToScreen(int argc, char** argv) {
         std::vector<char*> arguments(argv, argv + argc);
         arguments.push_back(nullptr);
         int count = argc;
+        const WithoutBuses quiet;
         const QGuiApplication probe(count, arguments.data());
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) return;
