@@ -2,6 +2,7 @@
 #include <csignal>
 
 #include "app/program.h"
+#include "app/screen_fit.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void survivePeerGone() {
 int main(int argc, char** argv) {
     survivePeerGone();
     preferX11UnderWayland();
+    ks::ui::fitToScreen(argc, argv);
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
     // The main window starts hidden; its start-up timer brings up the splash window.

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+#include "ui/common/reader_places.h"
+
 namespace ks::ui {
 
 namespace {
@@ -251,6 +253,10 @@ bool ReaderGate::handleMessage(const QDBusMessage& message, const QDBusConnectio
         connection.send(*answer);
         return true;
     }
+    if (const std::optional<QDBusMessage> answer = answerForPlace(message, face)) {
+        connection.send(*answer);
+        return true;
+    }
     const Effect effect = effectOf(message);
     if (effect != Effect::None && !reachable(widgetOf(face), effect)) {
         connection.send(answersWithBoolean(message) ? message.createReply(false)
@@ -266,7 +272,7 @@ bool ReaderGate::handleMessage(const QDBusMessage& message, const QDBusConnectio
         return adaptor_->handleMessage(withSaneInsert(message, face), connection);
     if (message.interface() == kText && message.member() == QLatin1String("GetRangeExtents"))
         return adaptor_->handleMessage(withRangeInText(message, face), connection);
-    return adaptor_->handleMessage(message, connection);
+    return adaptor_->handleMessage(withLogicalPoint(message, face), connection);
 }
 
 bool ReaderGate::install() {

@@ -12,7 +12,8 @@ namespace ks::ui {
 //   the length of an inserted text, to which Qt resizes the text before inserting it;
 // - a call the adaptor never answers is answered here;
 // - actions and edits reach only what a user could reach: nothing behind an open message box,
-//   and no editor that is not on screen.
+//   and no editor that is not on screen;
+// - the places of objects are in the screen's pixels also where Qt scales (reader_places.h).
 class ReaderGate final : public QDBusVirtualObject {
     Q_OBJECT
 

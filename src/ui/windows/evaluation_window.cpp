@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QWindow>
 #include <cmath>
@@ -31,8 +33,7 @@ namespace {
 // The window's parts, in twips from its top-left corner.
 // Small enough for a screen of 1024 x 768 with its title bar.
 constexpr struct {
-    TwipsBox window{0, 0, 14400, 10920};
-    TwipsBox firstPlace{600, 0, 0, 0};  // over the game, the first time it opens
+    TwipsBox window = kEvaluationWindowPlace;  // its place over the game, the first time it opens
     TwipsBox balanceChart{120, 120, 7560, 3960};
     TwipsBox balanceTable{7800, 120, 6480, 2220};   // 8 rows
     TwipsBox typicalTable{7800, 2400, 6480, 1680};  // 6 rows
@@ -95,6 +96,34 @@ void showFigures(QTableWidget& table, const std::vector<Evaluation::Figure>& fig
     table.setRowCount(static_cast<int>(figures.size()));
 }
 
+// Room for the window manager's title bar and border.
+constexpr QSize kFrame{8, 40};
+
+// The sheet the window's parts lie on: the window itself, or, on a screen whose free area cannot
+// hold the window, a sheet in a scroll area as large as that area, so each part can be reached;
+// the keyboard's focus scrolls to the part it comes to.
+QWidget& sheetFitting(QWidget& window) {
+    const QSize size = pixels(kPlace.window).size();
+    const QRect place = pixels(kPlace.window);  // the first place is beside the screen's edge
+    const QSize room =
+        window.screen()->availableGeometry().size() - kFrame - QSize(place.left(), place.top());
+    if (size.width() <= room.width() && size.height() <= room.height()) {
+        window.setFixedSize(size);
+        return window;
+    }
+    window.setFixedSize(size.boundedTo(room));
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QStringLiteral("EvaluationScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setGeometry(window.rect());
+    auto* sheet = new QWidget(scroll);
+    sheet->setFixedSize(size);
+    fillBackground(*sheet, ColorRole::Panel);
+    scroll->setWidget(sheet);
+    return *sheet;
+}
+
 QString tickText(double value, double step) {
     return qstr(evaluation_text::tick(value, step));
 }
@@ -108,14 +137,14 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
       mainWindow_(mainWindow) {
     nameAfter(*this, id::EvaluationWindow);
     setWindowTitle(QStringLiteral("Auswertung"));
-    setFixedSize(pixels(kPlace.window).size());
+    QWidget& sheet = sheetFitting(*this);
     fillBackground(*this, ColorRole::Panel);
     setFont(designFont(kSansFace, 8.25));
     // A dialog that belongs to the main window before it is first shown: on X11 only then does
     // the window manager learn it (WM_TRANSIENT_FOR) and keep it above the main window.
     keepAbove(*this, mainWindow);
 
-    balanceChart_ = new CurveChart(this,
+    balanceChart_ = new CurveChart(&sheet,
                                    {.title = QStringLiteral("Gewinn / Verlust über die Jahre"),
                                     .unit = QStringLiteral("DM"),
                                     .measured = QStringLiteral("Ihr Stand"),
@@ -131,11 +160,11 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
                              &view.game().balanceHistory().expectedCurve());
 
     balanceTable_ =
-        figureTable(*this, "BalanceTable", QStringLiteral("Bilanz"), kPlace.balanceTable, 2);
-    typicalTable_ = figureTable(*this, "TypicalTable", QStringLiteral("Typischer Verlauf"),
+        figureTable(sheet, "BalanceTable", QStringLiteral("Bilanz"), kPlace.balanceTable, 2);
+    typicalTable_ = figureTable(sheet, "TypicalTable", QStringLiteral("Typischer Verlauf"),
                                 kPlace.typicalTable, 2);
 
-    classTable_ = figureTable(*this, "ClassTable", QStringLiteral("Gewinnklassen"),
+    classTable_ = figureTable(sheet, "ClassTable", QStringLiteral("Gewinnklassen"),
                               kPlace.classTable, static_cast<int>(kClassColumns.size()));
     QStringList headings;
     for (const char* heading : kClassColumns) headings << QString::fromUtf8(heading);
@@ -147,16 +176,16 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     classTable_->horizontalHeader()->setDefaultAlignment(
         Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
 
-    bars_ = new FrequencyBars(this);
+    bars_ = new FrequencyBars(&sheet);
     bars_->setObjectName(QStringLiteral("FrequencyBars"));
     bars_->setAccessibleName(QStringLiteral("Häufigkeit der Zahlen"));
     bars_->setGeometry(pixels(kPlace.bars));
 
-    frequencyTable_ = figureTable(*this, "FrequencyTable", QStringLiteral("Häufigkeiten"),
+    frequencyTable_ = figureTable(sheet, "FrequencyTable", QStringLiteral("Häufigkeiten"),
                                   kPlace.frequencyTable, 2);
 
     spreadChart_ = new CurveChart(
-        this,
+        &sheet,
         {.title = QStringLiteral("Spannweite: (größte − kleinste Häufigkeit) ÷ Erwartungswert"),
          .unit = QStringLiteral("%"),
          .measured = QStringLiteral("gemessen"),
@@ -171,7 +200,7 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     spreadChart_->setGeometry(pixels(kPlace.spreadChart));
     spreadChart_->setSeries(&view.game().spreadHistory());
 
-    cyanButton(*this, "EvaluationClose", QStringLiteral("Alles klar"), kPlace.closeButton,
+    cyanButton(sheet, "EvaluationClose", QStringLiteral("Alles klar"), kPlace.closeButton,
                [this] { closeByGame(); });
     setTabOrder(balanceTable_, typicalTable_);
     setTabOrder(typicalTable_, classTable_);
@@ -321,10 +350,13 @@ void EvaluationWindow::keyPressEvent(QKeyEvent* event) {
 
 // It opens on the game's screen, where the user left it beside the game, or first at its own place.
 void EvaluationWindow::placeBesideGame() {
-    if (place_)
-        placeInGame(*this, mainWindow_, gameArea(mainWindow_).topLeft() + *place_);
+    if (!place_) return placeInGame(*this, mainWindow_, kPlace.window);
+    // The user's place stands as long as the window's corner is on the game's screen.
+    const QPoint corner = gameArea(mainWindow_).topLeft() + *place_;
+    if (gameBounds(mainWindow_).contains(corner))
+        move(corner);
     else
-        placeInGame(*this, mainWindow_, kPlace.firstPlace);
+        placeInGame(*this, mainWindow_, corner);
 }
 
 void EvaluationWindow::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "ui/common/twips.h"
 #include "ui/windows/background_figures.h"
 
 class QCloseEvent;
@@ -15,6 +16,9 @@ namespace ks::ui {
 class CurveChart;
 class FrequencyBars;
 class GameView;
+
+// Where "Auswertung" first opens on the screen and its size without the window manager's frame.
+inline constexpr TwipsBox kEvaluationWindowPlace{600, 0, 14400, 10920};
 
 // "Auswertung": the balance over the weeks beside its expectation and the band of most players,
 // theory beside practice for each prize class, and the 49 frequencies against their expected
