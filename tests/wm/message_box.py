@@ -41,8 +41,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Exception as error:  # noqa: BLE001 - any error is a failed check
-        wm.check("the check ran to its end", False, repr(error))
-    sys.exit(1 if wm.failures else 0)
+    wm.run_checks(main)

@@ -116,9 +116,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Exception as error:  # noqa: BLE001 - any error is a failed check
-        wm.check("the check ran to its end", False, repr(error))
-    print(f"{wm.WM}: {len(wm.passed)} passed, {len(wm.failures)} failed", flush=True)
-    sys.exit(1 if wm.failures else 0)
+    wm.run_checks(main, tally=True)

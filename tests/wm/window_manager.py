@@ -249,9 +249,16 @@ def main():
     print(f"{WM}: {len(passed)} passed, {len(failures)} failed", flush=True)
 
 
-if __name__ == "__main__":
+def run_checks(checks, tally=False):
+    """Runs the checks, an error among them a failed check; exits 0 when every check passed."""
     try:
-        main()
+        checks()
     except Exception as error:  # noqa: BLE001 - any error is a failed check
         check("the check ran to its end", False, repr(error))
+    if tally:
+        print(f"{WM}: {len(passed)} passed, {len(failures)} failed", flush=True)
     sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    run_checks(main)
