@@ -8,12 +8,12 @@
 
 #include "ui/common/accessible_text.h"
 #include "ui/common/control_names.h"
-#include "ui/common/text_boundaries.h"
-#include "ui/common/text_geometry.h"
 #include "ui/main/announcement.h"
 #include "ui/main/caption.h"
 #include "ui/main/main_window.h"
+#include "ui/main/text_boundaries.h"
 #include "ui/main/text_box.h"
+#include "ui/main/text_geometry.h"
 #include "ui/main/tick_box.h"
 #include "ui/main/titled_frame.h"
 
@@ -45,12 +45,12 @@ class Related : public QAccessibleWidget {
     }
 };
 
-// A widget that shows a text: read through the text interface and as the value; named by its
-// accessible name, by the caption tied to it, or by its own text where that says what it is.
-template <typename Widget>
-class ShownText final : public Related, public QAccessibleTextInterface {
+// A widget that shows a text: read through the text interface and as the value, with boundaries
+// of its own. What differs by kind of widget (its spoken text, where the text lies, its name) the
+// kinds below give.
+class ShownText : public Related, public QAccessibleTextInterface {
   public:
-    ShownText(Widget* widget, QAccessible::Role role) : Related(widget, role) {}
+    ShownText(QWidget* widget, QAccessible::Role role) : Related(widget, role) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -60,7 +60,8 @@ class ShownText final : public Related, public QAccessibleTextInterface {
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return name();
+                return widget()->accessibleName().isEmpty() ? nameOfItsOwn(captionOf(*widget()))
+                                                            : widget()->accessibleName();
             case QAccessible::Value:
                 return spoken().simplified();
             default:
@@ -68,32 +69,9 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         }
     }
 
-    // An idle editor keeps the text of its last visit: it is part of the box only while the box
-    // is edited, so a reader meets the box's own, current text.
-    int childCount() const override { return hidesEditor() ? 0 : Related::childCount(); }
-    QAccessibleInterface* child(int index) const override {
-        return hidesEditor() ? nullptr : Related::child(index);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return hidesEditor() ? -1 : Related::indexOfChild(child);
-    }
-
-    // A box being edited holds its editor, which a reader presents itself: the box is then
-    // only its frame, which Orca passes over instead of saying the field twice.
-    QAccessible::Role role() const override {
-        if constexpr (std::is_same_v<Widget, TextBox>) {
-            if (shown().editing()) return QAccessible::Client;
-        }
-        return Related::role();
-    }
-
     QAccessible::State state() const override {
         QAccessible::State s = Related::state();
-        if constexpr (std::is_same_v<Widget, TextBox>) {
-            if (!shown().editor()) s.readOnly = true;
-        } else {
-            s.readOnly = true;
-        }
+        s.readOnly = readOnly();
         return s;
     }
 
@@ -114,10 +92,10 @@ class ShownText final : public Related, public QAccessibleTextInterface {
     void setCursorPosition(int) override {}
     QRect characterRect(int offset) const override {
         const QRect box = geometry().characterRect(offset);
-        return box.isEmpty() ? box : box.translated(shown().mapToGlobal(QPoint(0, 0)));
+        return box.isEmpty() ? box : box.translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return geometry().offsetAt(shown().mapFromGlobal(point));
+        return geometry().offsetAt(widget()->mapFromGlobal(point));
     }
     void scrollToSubstring(int, int) override {}
     // One run over the whole text in the widget's font, so a reader takes the text as one piece.
@@ -129,7 +107,7 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         }
         *start = 0;
         *end = length;
-        const QFontInfo font(shown().font());  // the font really used, in points
+        const QFontInfo font(widget()->font());  // the font really used, in points
         return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;")
             .arg(font.family())
             .arg(font.pointSizeF())
@@ -150,41 +128,76 @@ class ShownText final : public Related, public QAccessibleTextInterface {
         return answer(textAfter(spoken(), boundary, offset), start, end);
     }
 
+  protected:
+    virtual QString spoken() const = 0;
+    virtual TextGeometry geometry() const = 0;
+    virtual bool readOnly() const = 0;
+    // The name when no accessible name is set; `caption` is the label that names the widget.
+    virtual QString nameOfItsOwn(const QLabel* caption) const = 0;
+
   private:
-    const Widget& shown() const { return *static_cast<const Widget*>(widget()); }
-    bool hidesEditor() const {
-        if constexpr (std::is_same_v<Widget, TextBox>) {
-            return !shown().editing();
-        } else {
-            return false;
-        }
-    }
-    QString spoken() const { return shown().spokenText(); }
-    TextGeometry geometry() const {
-        return {spoken(), shown().font(), shown().textArea(), shown().alignment()};
-    }
     static QString answer(const TextPiece& piece, int* start, int* end) {
         *start = piece.start;
         *end = piece.end;
         return piece.text;
     }
+};
 
-    QString name() const {
-        if (!shown().accessibleName().isEmpty()) return shown().accessibleName();
-        if (QLabel* label = captionOf(shown())) {
-            // A value names itself with its caption ("Wochen: 52"), so that a reader's review
-            // of the screen and its "where am I" read both together.
-            if constexpr (std::is_same_v<Widget, Caption>) {
-                if (const auto* caption = qobject_cast<const Caption*>(label))
-                    return caption->spokenText() + QStringLiteral(": ") + spoken().simplified();
-            }
-            return {};  // the caption says it
-        }
-        if constexpr (std::is_same_v<Widget, Caption>) {
-            if (shown().namedByText()) return spoken();
-        }
-        return {};
+// A caption or a value the game writes, read-only.
+class CaptionText final : public ShownText {
+  public:
+    explicit CaptionText(Caption* caption) : ShownText(caption, QAccessible::StaticText) {}
+
+  protected:
+    QString spoken() const override { return caption().spokenText(); }
+    TextGeometry geometry() const override {
+        return {spoken(), caption().font(), caption().textArea(), caption().alignment()};
     }
+    bool readOnly() const override { return true; }
+    QString nameOfItsOwn(const QLabel* label) const override {
+        // A value names itself with its caption ("Wochen: 52"), so that a reader's review of the
+        // screen and its "where am I" read both together.
+        if (const auto* named = qobject_cast<const Caption*>(label))
+            return named->spokenText() + QStringLiteral(": ") + spoken().simplified();
+        if (label) return {};  // a plain label says it
+        return caption().namedByText() ? spoken() : QString();
+    }
+
+  private:
+    const Caption& caption() const { return *static_cast<const Caption*>(widget()); }
+};
+
+// A text box, named by its caption or its accessible name; editable where it has an editor.
+class TextBoxText final : public ShownText {
+  public:
+    explicit TextBoxText(TextBox* box) : ShownText(box, QAccessible::EditableText) {}
+
+    // An idle editor keeps the text of its last visit: it is part of the box only while the box
+    // is edited, so a reader meets the box's own, current text.
+    int childCount() const override { return box().editing() ? ShownText::childCount() : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return box().editing() ? ShownText::child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return box().editing() ? ShownText::indexOfChild(child) : -1;
+    }
+
+    // A box being edited holds its editor, which a reader presents itself: the box is then
+    // only its frame, which Orca passes over instead of saying the field twice.
+    QAccessible::Role role() const override {
+        return box().editing() ? QAccessible::Client : ShownText::role();
+    }
+
+  protected:
+    QString spoken() const override { return box().spokenText(); }
+    TextGeometry geometry() const override {
+        return {spoken(), box().font(), box().textArea(), box().alignment()};
+    }
+    bool readOnly() const override { return !box().editor(); }
+    QString nameOfItsOwn(const QLabel*) const override { return {}; }  // its caption says it
+
+  private:
+    const TextBox& box() const { return *static_cast<const TextBox*>(widget()); }
 };
 
 // An option button or a check box of the mode area. Pressing or toggling it from a screen reader
@@ -242,10 +255,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     const auto is = [&](const QMetaObject& meta) {
         return className == QLatin1String(meta.className());
     };
-    if (is(Caption::staticMetaObject))
-        return new ShownText<Caption>(static_cast<Caption*>(object), QAccessible::StaticText);
-    if (is(TextBox::staticMetaObject))
-        return new ShownText<TextBox>(static_cast<TextBox*>(object), QAccessible::EditableText);
+    if (is(Caption::staticMetaObject)) return new CaptionText(static_cast<Caption*>(object));
+    if (is(TextBox::staticMetaObject)) return new TextBoxText(static_cast<TextBox*>(object));
     if (is(TickBox::staticMetaObject)) {
         auto* box = static_cast<TickBox*>(object);
         return new Choice(box, box->kind() == TickBox::Kind::Option ? QAccessible::RadioButton

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "ui/common/bound_text.h"
+#include "ui/main/bound_text.h"
 
 namespace ks::ui {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/common/bound_text.h"
+#include "ui/main/bound_text.h"
 
 namespace ks::ui {
 

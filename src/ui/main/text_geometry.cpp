@@ -1,4 +1,4 @@
-#include "ui/common/text_geometry.h"
+#include "ui/main/text_geometry.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/common/bound_text.h"
+#include "ui/main/bound_text.h"
 
 #include <QWidget>
 

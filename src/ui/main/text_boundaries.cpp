@@ -1,4 +1,4 @@
-#include "ui/common/text_boundaries.h"
+#include "ui/main/text_boundaries.h"
 
 #include <vector>
 
