@@ -1,6 +1,5 @@
 #include "ui/main/main_window.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,7 +14,6 @@
 #include "ui/common/control_names.h"
 #include "ui/common/game_view.h"
 #include "ui/common/palette.h"
-#include "ui/common/reader_state.h"
 #include "ui/main/announcement.h"
 #include "ui/main/controls.h"
 #include "ui/main/key_commands.h"
