@@ -3,7 +3,7 @@
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test strict sanitize bench bench-start bench-screen-reader reader-runs soak package clean fuzz
+.PHONY: deps configure build run test strict sanitize bench bench-start bench-screen-reader reader-runs soak walk package clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -58,6 +58,12 @@ bench-start: build
 	xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/bench/start_bench
 
 # The same run with the accessibility bridge on and Orca listening, on a private X display.
+# The program's own functions and files that one key press and one draw run (needs valgrind).
+walk: deps
+	@cmake --preset walk >/dev/null
+	@cmake --build --preset walk -j $(JOBS)
+	bench/walk_count.sh build-walk/bench/walk_probe
+
 bench-screen-reader: build
 	tests/a11y/screen_reader.sh --bench ./$(BUILD_DIR)/bench/ui_run_bench
 
