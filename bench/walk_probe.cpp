@@ -1,13 +1,10 @@
 // The real program, past its splash, with one key press ("7", then Return, typed on the main
 // window) and one draw ("Z") each inside a function of its own, so that a call-graph profiler
 // can collect exactly what they run: `make walk` counts the program's own functions and files
-// under each (callgrind). With the argument "reader", Qt's accessibility is switched on as a
-// screen reader would, so the reader's share is counted too.
-#include <QAccessible>
+// under each (callgrind).
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 
 #include "bench_support.h"
 #include "ui/main/main_window.h"
@@ -48,7 +45,6 @@ int main(int argc, char** argv) {
     ks::bench::quietOffscreenWarnings();
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
-    if (argc > 1 && std::strcmp(argv[1], "reader") == 0) QAccessible::setActive(true);
     ks::ui::Program program;
     ks::Game& game = program.game();
     program.view().run([&] {
