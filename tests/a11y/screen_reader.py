@@ -817,6 +817,13 @@ def check_quit_question():
     key("space")
     nein = wait_until(lambda: named("Nein", PUSH), 5)
     count_events("the quit question", since)
+    told = heard[since:]
+    focus_to = [e.name for e in told if e.type.startswith("focus:")]
+    check("the quit question tells one focus, on 'Nein'", focus_to == ["Nein"],
+          ", ".join(str(e) for e in told))
+    check("the quit question tells the main window's deactivation once",
+          sum(e.type == "window:deactivate" for e in told) <= 1,
+          ", ".join(str(e) for e in told))
     expect_speech("the quit question, within half a second", r"Programm beenden", said, 0.5)
     if not nein:
         raise Stop("Space on 'Beenden' does not show the quit question")

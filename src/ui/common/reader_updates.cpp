@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ui/common/accessible_text.h"
 #include "ui/common/reader_state.h"
@@ -54,6 +55,25 @@ bool changesEnabled(const QAccessible::State& states) {
     return states.disabled;
 }
 
+// Qt 6.4's bridge tells a reader of each window's activation from an event filter of its own; a
+// frame's change of the "active" state, which Qt reports as well, made the bridge tell it again.
+// Left to Qt where it is not known to do so: one activation too many is better than none.
+bool changesOnlyActive(const QAccessibleEvent& event) {
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) return false;
+    if (event.type() != QAccessible::StateChanged) return false;
+    QAccessible::State active;
+    active.active = true;
+    return static_cast<const QAccessibleStateChangeEvent&>(event).changedStates() == active;
+}
+
+// Qt 6.4's QWidget::clearFocus() reports a focus event for the widget that loses the focus (a
+// focused button that a disabled window takes it from, for one): the bridge then tells the
+// reader that this widget lost the focus and gained it again, three events that move nothing.
+bool focusOnWidgetWithout(const QAccessibleEvent& event) {
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    return event.type() == QAccessible::Focus && event.child() < 0 && widget && !widget->hasFocus();
+}
+
 }  // namespace
 
 ReaderUpdates::ReaderUpdates(QObject& application) : QObject(&application) {
@@ -76,7 +96,9 @@ bool ReaderUpdates::quiet() {
 }
 
 void ReaderUpdates::receive(QAccessibleEvent* event) {
-    if (!QAccessible::isActive() || !installed || changesHiddenContent(*event)) return;
+    if (!QAccessible::isActive() || !installed || changesHiddenContent(*event) ||
+        focusOnWidgetWithout(*event) || changesOnlyActive(*event))
+        return;
     switch (event->type()) {
         case QAccessible::ObjectShow:
         case QAccessible::ObjectHide:
