@@ -12,7 +12,12 @@
 #include <array>
 #include <optional>
 
+#include "ui/common/qt_faults.h"
 #include "ui/common/reader_places.h"
+
+#if QT_VERSION > QT_VERSION_CHECK(6, 4, 2)
+#pragma message("ui/common/qt_faults.h: faults checked on Qt 6.4.2; see which are gone")
+#endif
 
 namespace ks::ui {
 

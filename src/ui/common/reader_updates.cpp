@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/qt_faults.h"
 #include "ui/common/reader_state.h"
 
 namespace ks::ui {
@@ -59,7 +60,7 @@ bool changesEnabled(const QAccessible::State& states) {
 // frame's change of the "active" state, which Qt reports as well, made the bridge tell it again.
 // Left to Qt where it is not known to do so: one activation too many is better than none.
 bool changesOnlyActive(const QAccessibleEvent& event) {
-    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) return false;
+    if (!qtFaultsChecked) return false;
     if (event.type() != QAccessible::StateChanged) return false;
     QAccessible::State active;
     active.active = true;
