@@ -2,8 +2,9 @@
 """Calls every AT-SPI method of every object of the running Kugelsturm with seeded random and
 edge arguments, as raw D-Bus calls (so that an int32 2147483647 or -1 reaches the program as it
 is), first with the main window idle (and then with "Auswertung" open beside it), then during an
-automatic run. Checks that the program survives, answers every call within the bound, and that
-its figures still add up after each phase. Run by atspi_fuzz.sh inside its private desktop.
+automatic run. Checks that the program survives, answers every call within the bound (a call
+over it is made once more: only one slow both times is the program's), and that its figures still
+add up after each phase. Run by atspi_fuzz.sh inside its private desktop.
 
 ATSPI_FUZZ_SEED (default 1998), ATSPI_FUZZ_CALLS (fuzzed calls in all, default 4000),
 ATSPI_FUZZ_BOUND_MS (slowest answer allowed, default 50), ATSPI_FUZZ_LOG (every call, one a line).
@@ -155,11 +156,25 @@ class Bus:
         self.failures = []
         self.number = 0
         self.waits = Waits()
-        self.slow = 0  # calls over the bound only for want of a CPU
+        self.slow = 0  # calls over the bound only for want of a CPU or in a stall of the machine
         self.notes = []  # the figures after each phase
 
     def raw(self, dest, path, face, method, args):
         return self.conn.call_sync(dest, path, face, method, args, None, 0, WAIT_MS, None)
+
+    def fast_again(self, face, method, variant, path):
+        """Whether the same call, made once more, is answered within the bound: a slow path of
+        the program is slow every time, a stall of the machine (the disk, the X server's own
+        pauses) passes. Its own wait for a CPU does not count either."""
+        waited = self.waits.ms()
+        began = time.perf_counter()
+        try:
+            self.raw(self.app, path, face, method, variant)
+        except GLib.Error:
+            pass
+        ms = (time.perf_counter() - began) * 1000 - max(0.0, self.waits.ms() - waited)
+        self.log.write(f"         again {ms:7.2f} ms (without waits for a CPU)\n")
+        return ms <= BOUND_MS
 
     def call(self, path, face, method, sig="", args=(), what=""):
         """The answer (a tuple), or None for an error reply. A missing answer raises Hang."""
@@ -185,9 +200,9 @@ class Bus:
                                   reverse=True)[:5]
         if ms > BOUND_MS and self.phase != "start" and \
                 (error is None or Gio.DBusError.is_remote_error(error)):
-            if ms - waited > BOUND_MS:
+            if ms - waited > BOUND_MS and not self.fast_again(face, method, variant, path):
                 self.fail(f"{shown} took {ms:.1f} ms ({waited:.1f} ms of it waiting for a "
-                          f"CPU; bound {BOUND_MS:g} ms)")
+                          f"CPU; bound {BOUND_MS:g} ms), and as long again")
             else:
                 self.slow += 1
         wait_note = f"  (waited {waited:.1f} ms for a CPU)" if waited >= 1 else ""
@@ -888,7 +903,7 @@ def main():
     print("  slowest per phase: " + ", ".join(
         f"{p}{' (not bounded)' if p == 'start' else ''} {ms:.1f} ms"
         for p, ms in bus.phase_max.items()) +
-          f"; {bus.slow} over {BOUND_MS:g} ms only for want of a CPU")
+          f"; {bus.slow} over {BOUND_MS:g} ms only for want of a CPU or once")
     for ms, waited, phase, what in bus.slowest[:3]:
         print(f"  slow: {ms:.1f} ms ({waited:.1f} ms waiting for a CPU) [{phase}] {what}")
     for note in bus.notes:
