@@ -58,12 +58,20 @@ inline void quietOffscreenWarnings() {
     });
 }
 
-// Past the splash window, all 72 cells filled, "Auto" chosen.
-inline void readyForAutomaticRun(ui::Program& program) {
+// Past the splash window, as after its "Start".
+inline void pastSplash(ui::Program& program) {
     Game& game = program.game();
     program.view().run([&] {
         game.startupTick();
         game.splashStart();
+    });
+}
+
+// Past the splash window, all 72 cells filled, "Auto" chosen.
+inline void readyForAutomaticRun(ui::Program& program) {
+    Game& game = program.game();
+    pastSplash(program);
+    program.view().run([&] {
         for (int k = 0; k < 72; ++k) game.pressKey(k % 49 + 1);
         game.click(id::AutoOption);
     });

@@ -46,11 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ks::ui::prepareApplication(app);
     ks::ui::Program program;
-    ks::Game& game = program.game();
-    program.view().run([&] {
-        game.startupTick();
-        game.splashStart();
-    });
+    ks::bench::pastSplash(program);
     QWidget& window = program.mainWindow();
     window.activateWindow();
     settle();
@@ -61,7 +57,7 @@ int main(int argc, char** argv) {
     walkKeyPress(&window);
     draw(&window);
     walkDraw(&window);
-    std::printf("draws %lld\n", static_cast<long long>(ks::bench::drawsSoFar(game)));
+    std::printf("draws %lld\n", static_cast<long long>(ks::bench::drawsSoFar(program.game())));
     std::fflush(stdout);
     std::_Exit(0);  // the ticket's background sums are of no interest here
 }
