@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/common/game_area.h"
 #include "ui/common/twips.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/windows/evaluation_window.h"
@@ -23,9 +24,6 @@ struct WindowNeed {
     QSizeF logical;
     QSizeF frame;
 };
-
-// Room for a title bar and border, as openbox and metacity draw them.
-constexpr QSizeF kDialogFrame{8, 40};
 
 // What the main window draws: everything lies within the frames of its regions.
 QSizeF mainWindowDrawn() {
@@ -42,7 +40,8 @@ std::array<WindowNeed, 2> largestWindows() {
     const TwipsBox evaluation = kEvaluationWindowPlace;
     return {{
         {mainWindowDrawn(), QSizeF(0, 0)},
-        {QSizeF(px(evaluation.left + evaluation.width), px(evaluation.height)), kDialogFrame},
+        {QSizeF(px(evaluation.left + evaluation.width), px(evaluation.height)),
+         QSizeF(kWindowManagerFrame)},
     }};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -25,6 +26,10 @@ QRect gameBounds(const QWidget& mainWindow);
 // The box moved the least so that it lies inside the area; where it is larger than the area, the
 // least so that its top-left corner lies inside.
 QRect keptInside(QRect box, const QRect& area);
+
+// Room for a window manager's title bar and border around a window, as openbox and metacity draw
+// them, where a size must be judged before the window is shown.
+inline constexpr QSize kWindowManagerFrame{8, 40};
 
 // A window's outer size, its window manager's frame included once that is known.
 QSize outerSize(const QWidget& window);

@@ -71,8 +71,9 @@ bool changesOnlyActive(const QAccessibleEvent& event) {
 // focused button that a disabled window takes it from, for one): the bridge then tells the
 // reader that this widget lost the focus and gained it again, three events that move nothing.
 bool focusOnWidgetWithout(const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::Focus || event.child() >= 0) return false;
     const auto* widget = qobject_cast<const QWidget*>(event.object());
-    return event.type() == QAccessible::Focus && event.child() < 0 && widget && !widget->hasFocus();
+    return widget && !widget->hasFocus();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "ui/main/bound_text.h"
 
+#include <QAccessible>
 #include <QWidget>
+#include <utility>
 
 #include "ui/common/accessible_text.h"
+#include "ui/common/reader_updates.h"
 
 namespace ks::ui {
 
@@ -15,6 +18,13 @@ QString screenForm(std::string_view gameText) {
 QString spokenForm(const QString& shown) {
     const QString trimmed = shown.trimmed();
     return trimmed == QLatin1String("$") ? QString() : trimmed;
+}
+
+void tellSpokenChange(QWidget& owner, const QString& shownBefore, const QString& shownAfter) {
+    if (!QAccessible::isActive() || ReaderUpdates::quiet()) return;  // spares a run the forms
+    const QString before = spokenForm(shownBefore);
+    const QString after = spokenForm(shownAfter);
+    if (after != before) tellReaderTextChanged(owner, before, after);
 }
 
 namespace {
@@ -42,10 +52,9 @@ std::string BoundText::edit(const QString& edited, QWidget& owner) {
 }
 
 void BoundText::replace(const QString& text, QWidget& owner) {
-    const QString before = spoken();
-    text_ = text;
+    const QString before = std::exchange(text_, text);
     owner.update();
-    if (spoken() != before) tellReaderTextChanged(owner, before, spoken());
+    tellSpokenChange(owner, before, text_);
 }
 
 }  // namespace ks::ui

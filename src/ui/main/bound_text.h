@@ -13,6 +13,9 @@ QString screenForm(std::string_view gameText);
 // What a screen reader reads of a text on screen: the text without its line breaks, and nothing
 // for the "$" that the draw boxes show before the first draw, which stands for no number.
 QString spokenForm(const QString& shown);
+// Tells a screen reader the new text of a widget when what it reads of it changed; nothing while
+// no reader listens or readers are kept quiet.
+void tellSpokenChange(QWidget& owner, const QString& shownBefore, const QString& shownAfter);
 
 // The text a widget shows of a control of the game, in the game's form ("\r\n" between lines)
 // and in the form on screen (plain line breaks). A widget repaints and screen readers hear of it

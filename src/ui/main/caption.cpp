@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/common/accessible_text.h"
-
 namespace ks::ui {
 
 Caption::Caption(QWidget* parent, const QString& text, Qt::Alignment alignment, const QColor& fore,
@@ -16,9 +14,7 @@ void Caption::showText(std::string_view utf8) {
     const QString shown = screenForm(utf8);
     if (shown == text()) return;
     update();
-    const QString spokenBefore = spokenText();
-    const QString spokenAfter = spokenForm(shown);
-    if (spokenAfter != spokenBefore) tellReaderTextChanged(*this, spokenBefore, spokenAfter);
+    tellSpokenChange(*this, text(), shown);
     // QLabel::setText() also tells a screen reader the new name of a value named with its
     // caption ("Wochen: 52").
     setText(shown);

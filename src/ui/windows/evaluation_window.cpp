@@ -96,17 +96,14 @@ void showFigures(QTableWidget& table, const std::vector<Evaluation::Figure>& fig
     table.setRowCount(static_cast<int>(figures.size()));
 }
 
-// Room for the window manager's title bar and border.
-constexpr QSize kFrame{8, 40};
-
 // The sheet the window's parts lie on: the window itself, or, on a screen whose free area cannot
 // hold the window, a sheet in a scroll area as large as that area, so each part can be reached;
 // the keyboard's focus scrolls to the part it comes to.
 QWidget& sheetFitting(QWidget& window) {
     const QSize size = pixels(kPlace.window).size();
     const QRect place = pixels(kPlace.window);  // the first place is beside the screen's edge
-    const QSize room =
-        window.screen()->availableGeometry().size() - kFrame - QSize(place.left(), place.top());
+    const QSize room = window.screen()->availableGeometry().size() - kWindowManagerFrame -
+                       QSize(place.left(), place.top());
     if (size.width() <= room.width() && size.height() <= room.height()) {
         window.setFixedSize(size);
         return window;

@@ -31,11 +31,9 @@ constexpr std::array<TwipsBox, kPrizeClasses> kPictures{{
 // is what remains. Every picture fits; the tall one of four correct keeps its lower end plain.
 constexpr TwipsBox kWindow{8925, 1770, 2820, 3855};
 
-// A notice takes no keyboard. On Wayland it is a popup of the main window instead of a window of
-// its own: the compositor places a popup where the program says, relative to its owner, and a
-// popup without a grab never takes the keyboard.
+// A notice takes no keyboard; on Wayland it is a popup of the main window.
 Qt::WindowFlags noticeFlags() {
-    if (onWayland()) return Qt::ToolTip | Qt::FramelessWindowHint;
+    if (onWayland()) return kWaylandPopup;
     return kSelfFramedDialog | Qt::WindowDoesNotAcceptFocus;
 }
 

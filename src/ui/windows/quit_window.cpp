@@ -36,11 +36,10 @@ constexpr struct {
 // its caption bar comes round it.
 const QSize kInside = pixels(kPlace.window).size();
 
-// On Wayland the question is a popup of the main window: the compositor places a popup where the
-// program says, relative to its owner, while a top-level window goes wherever the compositor likes.
-// Such a popup never gets the keyboard; the main window passes its keys on (eventFilter()).
+// On Wayland the question is a popup of the main window, which never gets the keyboard; the main
+// window passes its keys on (eventFilter()).
 Qt::WindowFlags questionFlags() {
-    if (onWayland()) return Qt::ToolTip | Qt::FramelessWindowHint;
+    if (onWayland()) return kWaylandPopup;
     return kSelfFramedDialog;
 }
 
