@@ -11,7 +11,6 @@ Environment: DISPLAY, DBUS_SESSION_BUS_ADDRESS (with the accessibility bus), PRO
 
 import os
 import re
-import subprocess
 import sys
 import time
 
@@ -20,34 +19,12 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-PID = int(os.environ["PROGRAM_PID"])
-WM = os.environ.get("WM", "?")
+# The same checks as under an X11 window manager.
+from window_manager import PID, WM, check, failures, passed, run, wait  # noqa: E402
+
 ATSPI = "org.a11y.atspi."
 ROOT = "/org/a11y/atspi/accessible/root"
 SHOWING = 25
-failures = []
-passed = []
-
-
-def check(name, ok, detail=""):
-    (passed if ok else failures).append(name)
-    print(f"{WM}: {'ok  ' if ok else 'FAIL'} {name}" + (f" ({detail})" if detail and not ok else ""),
-          flush=True)
-    return ok
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, text=True, timeout=20).stdout
-
-
-def wait(what, timeout=20.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = what()
-        if value:
-            return value
-        time.sleep(0.2)
-    return what()
 
 
 # --- the screen ----------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ case $mode in
             "$program" >>"$work/program.log" 2>&1 &
         program_pid=$!
         record "$program_pid"
-        PROGRAM_PID=$program_pid SHOTS=${SHOTS:-} timeout -k 5 150 \
+        PROGRAM_PID=$program_pid WM=wayland SHOTS=${SHOTS:-} timeout -k 5 150 \
             /usr/bin/python3 -B "$here/wayland_keys.py" &
         record $!
         wait $!

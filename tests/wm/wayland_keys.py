@@ -16,22 +16,13 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The same checks, places and clicks as under an X11 window manager.
+from window_manager import DESKTOP, KEY, START, check, click, failures, passed, \
+    ready_to_stop_at_three, run, twips
+
 SHOTS = os.environ.get("SHOTS", "")
 DRAW_BOXES = ("Erste Zahl", "Zweite Zahl", "Dritte Zahl", "Vierte Zahl", "Fünfte Zahl",
               "Sechste Zahl", "Zusatzzahl")
-failures, passed = [], []
-
-
-def check(name, ok, detail=""):
-    (passed if ok else failures).append(name)
-    print(f"wayland: {'ok  ' if ok else 'FAIL'} {name}" + (f" ({detail})" if detail and not ok else ""),
-          flush=True)
-    return ok
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, text=True, timeout=20).stdout
-
 
 def pump():
     context = GLib.MainContext.default()
@@ -121,26 +112,10 @@ def draw_boxes():
 
 # --- using the program ---------------------------------------------------------------------------
 
-def twips(left, top, width, height):
-    """The centre of a control placed in twips on the main window (15 twips a pixel)."""
-    return round((left + width / 2) / 15), round((top + height / 2) / 15)
-
-
-KEY = {n: twips(360 + 480 * ((n - 1) % 7), 1560 + 480 * ((n - 1) // 7), 375, 375)
-       for n in range(1, 50)}
-AUTO = twips(480, 7560, 195, 195)
-CHECK_3 = twips(1680, 7200, 195, 255)
-START = twips(360, 8040, 855, 615)
 SPLASH_START = twips(6120, 8040, 2175, 495)  # the splash fills the screen
-DESKTOP = (900, 700)  # the main window's own background, right of the balance
 NOTICE = (8925 // 15, 1770 // 15)  # top-left corners on X11, frame included
 QUESTION = (3690 // 15, 3015 // 15)
 CAPTIONS = ((0, 0, 128), (128, 128, 128))  # the caption bar with the keyboard, and without
-
-
-def click(at):
-    run("xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1")
-    time.sleep(0.15)
 
 
 def key(name):
@@ -184,12 +159,7 @@ def main():
         return
     shot("main")
 
-    for k in range(72):  # 1 to 49, then 1 to 23: no number twice in a row
-        x, y = KEY[k % 49 + 1]
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    time.sleep(0.3)
-    click(AUTO)
-    click(CHECK_3)
+    ready_to_stop_at_three()
     click(START)
     won = wait(notice, 60)
     if not check("an automatic run stops at a win and shows its notice", bool(won)):

@@ -26,6 +26,7 @@ def check(name, ok, detail=""):
     (passed if ok else failures).append(name)
     print(f"{WM}: {'ok  ' if ok else 'FAIL'} {name}" + (f" ({detail})" if detail and not ok else ""),
           flush=True)
+    return ok
 
 
 def wait(what, timeout=10.0):
@@ -128,6 +129,17 @@ def key(name):
     time.sleep(0.15)
 
 
+def ready_to_stop_at_three():
+    """All twelve rows filled by clicks on the keypad, "Auto" chosen, a stop at three correct
+    ticked."""
+    for k in range(72):  # 1 to 49, then 1 to 23: no number twice in a row
+        x, y = KEY[k % 49 + 1]
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.3)
+    click(AUTO)
+    click(CHECK_3)
+
+
 def notice_shown():
     for window, name in managed().items():
         if name.endswith("!") and viewable(window):
@@ -220,12 +232,7 @@ def main():
         check("Return answers it", wait(lambda: find("Kugelsturm", dialog=True) is None, 5))
 
     # A win notice: twelve rows, automatic play that stops at three correct.
-    for k in range(72):  # 1 to 49, then 1 to 23: no number twice in a row
-        x, y = KEY[k % 49 + 1]
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    time.sleep(0.3)
-    click(AUTO)
-    click(CHECK_3)
+    ready_to_stop_at_three()
     notice = run_to_a_win()
     check("a win shows its notice", bool(notice))
     if not notice:
