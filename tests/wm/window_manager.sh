@@ -8,7 +8,8 @@
 #   MODE display-gone: the X server ends while the program draws; the program must end at once,
 #   by itself (no signal), and its first line on stderr must say why. Which of Qt's two paths
 #   notices the loss first depends on timing: the xcb one writes that single line, the Xlib one
-#   is followed by Xlib's own two-line report; nothing else may be written.
+#   is followed by Xlib's own report (two lines, or one when the server closed the connection);
+#   nothing else may be written.
 #   MODE screens-openbox or screens-metacity: a 2048x768 screen split into two monitors, the right
 #   one primary; screens.py's checks that every window opens on the main window's monitor.
 #   MODE message-box: 20 starts on a 1920x1080 screen under openbox, each with a message box at
@@ -147,7 +148,8 @@ case $mode in
         status=0
         { [ "$code" -ge 1 ] && [ "$code" -lt 128 ]; } || status=1  # not ended by a signal
         head -n 1 "$work/program.log" | grep -q "X11 connection broke" || status=1
-        sed 1d "$work/program.log" | grep -Evq '^XIO: |^ +after [0-9]+ requests' && status=1
+        sed 1d "$work/program.log" |
+            grep -Evq '^XIO: |^ +after [0-9]+ requests|^X connection to .* broken' && status=1
         [ "$lines" -le 3 ] || status=1
         ;;
     *)
