@@ -23,7 +23,7 @@ struct SvgCase {
 const std::vector<SvgCase>& svgCases() {
     static const std::vector<SvgCase> cases = {
         {pictures::kSplashTitle, {577, 145}},     {pictures::kQuitPicture, {217, 49}},
-        {pictures::kGuideTitle, {305, 57}},      {pictures::noticePicture(0), {161, 153}},
+        {pictures::kGuideTitle, {305, 57}},       {pictures::noticePicture(0), {161, 153}},
         {pictures::noticePicture(1), {165, 123}}, {pictures::noticePicture(2), {119, 249}},
         {pictures::noticePicture(3), {172, 142}}, {pictures::noticePicture(4), {159, 133}},
         {pictures::noticePicture(5), {173, 186}},
@@ -83,6 +83,25 @@ TEST(Pictures, EverySvgStaysInsideItsViewBox) {
                 if (!inside.contains(x, y) && qAlpha(image.pixel(x, y)) > 0) ++spilled;
         EXPECT_EQ(spilled, 0);
     }
+}
+
+// Lettering in a picture is drawn as outlines, not as SVG text: text would be set with whatever
+// fonts the machine has and in the font engine's state of the moment, so the same picture came
+// out with different edges from one start to the next.
+TEST(Pictures, NoPictureSetsTextWithAFont) {
+    QDirIterator files(QStringLiteral(":/pictures"), QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.fileName().endsWith(QLatin1String(".svg"))) continue;
+        SCOPED_TRACE(file.fileName().toStdString());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_FALSE(svg.contains("<text")) << "lettering as <text>";
+        EXPECT_FALSE(svg.contains("font-")) << "a font attribute";
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }
 
 TEST(Pictures, NoticeOutsideThePrizeClassesIsNone) {

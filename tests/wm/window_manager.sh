@@ -93,7 +93,11 @@ case $mode in
             differ=$(compare -metric AE "$work/default/$screen.ppm" "$work/dark/$screen.ppm" \
                 null: 2>&1)
             echo "dark theme: $screen: $differ pixels differ"
-            [ "$differ" = 0 ] || status=1
+            [ "$differ" = 0 ] && continue
+            status=1
+            echo "  where: $(compare "$work/default/$screen.ppm" "$work/dark/$screen.ppm" \
+                -compose src -highlight-color red -lowlight-color none png:- 2>/dev/null |
+                convert png:- -trim -format '%wx%h at %X%Y' info:- 2>&1)"
         done
         ;;
     screens-openbox | screens-metacity)
