@@ -27,8 +27,11 @@
 //  - QWidgetTextControl::insertFromMimeData() reads the first format of any data
 //    (ui/main/box_editor.cpp);
 //  - below one device pixel to a logical one, parts of a window stay blank (app/screen_fit.cpp).
+// The newest Qt these faults were checked on; a macro, since the build note needs it in #if.
+#define KS_QT_FAULTS_CHECKED_ON QT_VERSION_CHECK(6, 4, 2)
+
 namespace ks::ui {
 
-inline constexpr bool qtFaultsChecked = QT_VERSION <= QT_VERSION_CHECK(6, 4, 2);
+inline constexpr bool qtFaultsChecked = QT_VERSION <= KS_QT_FAULTS_CHECKED_ON;
 
 }  // namespace ks::ui

@@ -15,7 +15,7 @@
 #include "ui/common/qt_faults.h"
 #include "ui/common/reader_places.h"
 
-#if QT_VERSION > QT_VERSION_CHECK(6, 4, 2)
+#if QT_VERSION > KS_QT_FAULTS_CHECKED_ON
 #pragma message("ui/common/qt_faults.h: faults checked on Qt 6.4.2; see which are gone")
 #endif
 
