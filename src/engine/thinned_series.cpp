@@ -29,6 +29,31 @@ void ThinnedSeries::clear() {
     count_ = 0;
 }
 
+std::vector<ThinnedSeries::Column> ThinnedSeries::columns(double span, int columns) const {
+    std::vector<Column> pooled;
+    if (buckets_.empty() || columns < 1) return pooled;
+    span = std::max(span, static_cast<double>(count_));
+    const auto bucketWidth = static_cast<double>(width_);
+    const auto total = static_cast<double>(count_);
+    int column = -1;
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+        const double from = static_cast<double>(i) * bucketWidth;
+        const double to = std::min(from + bucketWidth, total);
+        const Bucket& b = buckets_[i];
+        // The column in which the bucket ends; the last value ends in the last column.
+        const int at = std::min(columns - 1, static_cast<int>(to / span * columns));
+        if (at != column) {
+            pooled.push_back({from, to, b});
+            column = at;
+            continue;
+        }
+        Column& c = pooled.back();
+        c.to = to;
+        c.values = {std::min(c.values.low, b.low), std::max(c.values.high, b.high), b.last};
+    }
+    return pooled;
+}
+
 // Only ever called when every bucket is full, so each merged pair is a full bucket again.
 void ThinnedSeries::halve() {
     for (std::size_t i = 0; i < buckets_.size() / 2; ++i) {

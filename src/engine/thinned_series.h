@@ -28,6 +28,15 @@ class ThinnedSeries {
     std::int64_t width() const { return width_; }
     const std::vector<Bucket>& buckets() const { return buckets_; }
 
+    // The buckets pooled further into at most `columns` columns across `span` values (at least
+    // count()), as a chart with that many pixels can show them: each column keeps the lowest,
+    // highest and last of its buckets, and the values from..to it covers, counted as buckets are.
+    struct Column {
+        double from = 0, to = 0;
+        Bucket values;
+    };
+    std::vector<Column> columns(double span, int columns) const;
+
   private:
     void halve();
 

@@ -44,6 +44,41 @@ TEST(ThinnedSeries, BucketsKeepEveryPeakWhateverTheLength) {
     }
 }
 
+// Pooled for a chart of a given width, the columns still show every peak and the last value,
+// cover the values without gap, and are never more than the chart has pixels.
+TEST(ThinnedSeries, ColumnsKeepEveryPeakInAtMostTheGivenNumber) {
+    for (const int length : {1, 9, 300, 5200}) {
+        for (const double span : {0.0, 52.0, 6000.0}) {
+            for (const int pixels : {1, 7, 400, 2000}) {
+                ThinnedSeries series(1024);
+                std::vector<double> values;
+                for (int i = 0; i < length; ++i) {
+                    values.push_back(std::sin(i * 0.37) * i + (i % 97 == 0 ? 500 : 0));
+                    series.add(values.back());
+                }
+                SCOPED_TRACE(::testing::Message()
+                             << length << " values, span " << span << ", " << pixels << " px");
+                const auto columns = series.columns(span, pixels);
+                ASSERT_FALSE(columns.empty());
+                EXPECT_LE(columns.size(), static_cast<std::size_t>(pixels));
+                EXPECT_LE(columns.size(), series.buckets().size());
+                EXPECT_EQ(columns.front().from, 0);
+                EXPECT_EQ(columns.back().to, length);
+                double low = columns.front().values.low, high = columns.front().values.high;
+                for (std::size_t c = 1; c < columns.size(); ++c) {
+                    EXPECT_EQ(columns[c].from, columns[c - 1].to);
+                    low = std::min(low, columns[c].values.low);
+                    high = std::max(high, columns[c].values.high);
+                }
+                EXPECT_EQ(low, *std::min_element(values.begin(), values.end()));
+                EXPECT_EQ(high, *std::max_element(values.begin(), values.end()));
+                EXPECT_EQ(columns.back().values.last, values.back());
+            }
+        }
+    }
+    EXPECT_TRUE(ThinnedSeries().columns(10, 100).empty());
+}
+
 TEST(ThinnedSeries, ClearStartsAgainAtWidthOne) {
     ThinnedSeries series(4);
     for (int i = 0; i < 100; ++i) series.add(i);

@@ -53,7 +53,6 @@ std::string BoundText::edit(const QString& edited, QWidget& owner) {
 
 void BoundText::replace(const QString& text, QWidget& owner) {
     const QString before = std::exchange(text_, text);
-    owner.update();
     tellSpokenChange(owner, before, text_);
 }
 

@@ -18,8 +18,8 @@ QString spokenForm(const QString& shown);
 void tellSpokenChange(QWidget& owner, const QString& shownBefore, const QString& shownAfter);
 
 // The text a widget shows of a control of the game, in the game's form ("\r\n" between lines)
-// and in the form on screen (plain line breaks). A widget repaints and screen readers hear of it
-// only when the text really changes.
+// and in the form on screen (plain line breaks). Screen readers hear of it only when the text
+// really changes; repainting is the widget's own business.
 class BoundText {
   public:
     explicit BoundText(const QString& initial = {});

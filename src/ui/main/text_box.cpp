@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextOption>
@@ -19,6 +20,8 @@ namespace {
 // The sunken border of a classic text box, and the gap between it and the text.
 constexpr int kBorder = 2;
 constexpr int kMargin = 1;
+
+constexpr qsizetype kKeptLayouts = 64;  // more than the 49 numbers
 
 // The text from its first filled line on: a box one line high shows its value even when the
 // user put line breaks before it.
@@ -76,6 +79,7 @@ QWidget* TextBox::editor() const {
 void TextBox::showText(std::string_view gameText) {
     if (!text_.show(gameText, *this)) return;
     layoutStale_ = true;
+    updateInside();
     // While a run goes, even the box being edited changes in silence, as all texts do then.
     if (editing()) fillEditor(ReaderUpdates::quiet() ? Fill::Silently : Fill::Audibly);
 }
@@ -90,48 +94,75 @@ void TextBox::setColours(const QColor& fore, const QColor& back) {
         palette.setColor(QPalette::Text, fore_);
         editor_->setPalette(palette);
     }
-    update();
+    updateInside();
 }
 
 bool TextBox::editing() const {
     return editorOpen_;
 }
 
-void TextBox::paintEvent(QPaintEvent*) {
+// A new text or colour repaints the inside alone: a draw recolours a dozen cells of the ticket
+// and rewrites the draw boxes, and their borders would cost eight fills each.
+void TextBox::updateInside() {
+    update(insideRect());
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    drawSunkenBorder(painter, rect(), palette());
-    painter.fillRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder), back_);
-    const QRect inside = textRect();
+    const QRect inside = insideRect();
+    if (!inside.contains(event->rect())) drawSunkenBorder(painter, rect(), palette());
+    painter.fillRect(inside, back_);
+    const QRect textArea = textRect();
     if (layoutStale_) layOutText();
-    painter.setClipRect(inside);
+    painter.setClipRect(textArea);
     painter.setPen(fore_);
-    painter.drawStaticText(inside.topLeft(), laidOut_);
+    painter.drawStaticText(textArea.topLeft(), laidOut_);
 }
 
 void TextBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) layoutStale_ = true;
+    if (event->type() == QEvent::FontChange) forgetLayouts();
     QWidget::changeEvent(event);
 }
 
 void TextBox::resizeEvent(QResizeEvent* event) {
-    layoutStale_ = true;
+    forgetLayouts();
     if (editing()) editor_->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+QRect TextBox::insideRect() const {
+    return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
 }
 
 QRect TextBox::textRect() const {
     return rect().adjusted(kBorder + kMargin, kBorder + kMargin, -kBorder - kMargin, -kBorder);
 }
 
+// A draw box shows one of 49 numbers and a ticket cell a handful of texts: each is laid out once
+// and kept, as the layout costs more than drawing it.
 void TextBox::layOutText() {
+    const QString shown = fromValueLine(text());
+    layoutStale_ = false;
+    if (const auto kept = layouts_.constFind(shown); kept != layouts_.cend()) {
+        laidOut_ = *kept;
+        return;
+    }
     QTextOption option(alignment_);
     option.setWrapMode(QTextOption::WordWrap);
+    laidOut_ = QStaticText(shown);
     laidOut_.setTextFormat(Qt::PlainText);
     laidOut_.setTextOption(option);
     laidOut_.setTextWidth(textRect().width());
-    laidOut_.setText(fromValueLine(text()));
     laidOut_.prepare(QTransform(), font());
-    layoutStale_ = false;
+    // Amounts and counts change with every draw and are seldom seen again: a full store starts
+    // afresh rather than grow.
+    if (layouts_.size() >= kKeptLayouts) layouts_.clear();
+    layouts_.insert(shown, laidOut_);
+}
+
+void TextBox::forgetLayouts() {
+    layouts_.clear();
+    layoutStale_ = true;
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -189,6 +220,7 @@ void TextBox::userEdited() {
     if (filling_) return;
     const std::string edited = text_.edit(editor_->toPlainText(), *this);
     layoutStale_ = true;
+    updateInside();
     onEdit_(edited);  // the game's answer may rewrite the text meanwhile
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -58,13 +59,17 @@ class TextBox final : public QWidget {
     enum class Fill { Silently, Audibly };
     void fillEditor(Fill fill);
     void userEdited();
+    QRect insideRect() const;  // within the border
     QRect textRect() const;
+    void updateInside();
     void layOutText();
+    void forgetLayouts();
 
     OnEdit onEdit_;
     Qt::Alignment alignment_;
     BoundText text_;
-    QStaticText laidOut_;  // text_ laid out at its first repaint, then reused
+    QStaticText laidOut_;                  // text_ laid out at its first repaint, then reused
+    QHash<QString, QStaticText> layouts_;  // texts shown before, as laid out then
     bool layoutStale_ = true;
     QColor fore_;
     QColor back_;

@@ -195,24 +195,23 @@ void CurveChart::paintEvent(QPaintEvent*) {
         painter.drawPolyline(middle);
     }
 
-    // Bucket i stands for the weeks i * width + 1 to (i + 1) * width.
+    // Pooled to one column per device pixel: more points than pixels look no different, and
+    // each costs the antialiased stroke its share.
+    const int pixels = std::max(1, static_cast<int>(plot.width() * devicePixelRatioF()));
     const auto pathOf = [&](const ThinnedSeries& s, QPainterPath* spans,
                             std::optional<double> start) {
         QPainterPath line;
-        const auto bucketWidth = static_cast<double>(s.width());
-        const auto& buckets = s.buckets();
+        const std::vector<ThinnedSeries::Column> columns = s.columns(weeks, pixels);
         if (start)
             line.moveTo(xAt(0), yAt(*start));
-        else if (!buckets.empty())
-            line.moveTo(xAt(0), yAt(buckets.front().last));
-        for (std::size_t i = 0; i < buckets.size(); ++i) {
-            const double from = static_cast<double>(i) * bucketWidth;
-            const double to = std::min(from + bucketWidth, static_cast<double>(s.count()));
+        else if (!columns.empty())
+            line.moveTo(xAt(0), yAt(columns.front().values.last));
+        for (const ThinnedSeries::Column& c : columns) {
             if (spans)
-                spans->addRect(QRectF(QPointF(xAt(from), yAt(buckets[i].high)),
-                                      QPointF(xAt(to), yAt(buckets[i].low)))
+                spans->addRect(QRectF(QPointF(xAt(c.from), yAt(c.values.high)),
+                                      QPointF(xAt(c.to), yAt(c.values.low)))
                                    .normalized());
-            line.lineTo(xAt(to), yAt(buckets[i].last));
+            line.lineTo(xAt(c.to), yAt(c.values.last));
         }
         return line;
     };

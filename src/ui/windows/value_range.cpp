@@ -23,14 +23,19 @@ double ValueRange::scaled(double value) const {
 
 void ValueRange::include(double value) {
     if (!std::isfinite(value)) return;
-    const double v = scaled(value);
-    low_ = empty_ ? v : std::min(low_, v);
-    high_ = empty_ ? v : std::max(high_, v);
+    low_ = empty_ ? value : std::min(low_, value);
+    high_ = empty_ ? value : std::max(high_, value);
     empty_ = false;
+    bounds_.reset();
 }
 
-ValueRange::Bounds ValueRange::bounds() const {
-    double low = empty_ ? 0 : low_, high = empty_ ? 0 : high_;
+const ValueRange::Bounds& ValueRange::bounds() const {
+    if (!bounds_) bounds_ = computeBounds();
+    return *bounds_;
+}
+
+ValueRange::Bounds ValueRange::computeBounds() const {
+    double low = empty_ ? 0 : scaled(low_), high = empty_ ? 0 : scaled(high_);
     if (logarithmic_) {
         low = std::floor(low);
         high = std::max(std::ceil(high), low + 1);
@@ -42,7 +47,7 @@ ValueRange::Bounds ValueRange::bounds() const {
 }
 
 std::vector<double> ValueRange::ticks() const {
-    const Bounds b = bounds();
+    const Bounds& b = bounds();
     std::vector<double> ticks;
     if (logarithmic_) {
         const bool short_ = b.high - b.low <= 1;  // within one tenfold: 2 and 5 times it too
@@ -68,7 +73,7 @@ double ValueRange::stepAt(double tick) const {
 }
 
 double ValueRange::position(double value) const {
-    const Bounds b = bounds();
+    const Bounds& b = bounds();
     return (scaled(value) - b.low) / (b.high - b.low);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace ks::ui {
@@ -16,7 +17,10 @@ class ValueRange {
 
     void include(double value);
     // For counts: no step below 1.
-    void setSmallestStep(double step) { smallestStep_ = step; }
+    void setSmallestStep(double step) {
+        smallestStep_ = step;
+        bounds_.reset();
+    }
     // From the lowest to the highest, each a round value; the first and last enclose every value.
     std::vector<double> ticks() const;
     // The step that decides how many decimals the tick at this value needs.
@@ -28,13 +32,17 @@ class ValueRange {
     struct Bounds {
         double low, high, step;
     };
-    Bounds bounds() const;
+    const Bounds& bounds() const;
+    Bounds computeBounds() const;
     double scaled(double value) const;
 
     bool logarithmic_;
     bool empty_ = true;
-    double low_ = 0, high_ = 0;  // on the chart's scale: as they are, or their logarithm
+    // As given: the scale is monotonic, so the logarithm is taken of these two only.
+    double low_ = 0, high_ = 0;
     double smallestStep_ = 0;
+    // Worked out on first use after a change: a chart asks for every point it draws.
+    mutable std::optional<Bounds> bounds_;
 };
 
 }  // namespace ks::ui
