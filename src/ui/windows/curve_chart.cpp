@@ -17,6 +17,7 @@
 #include "ui/common/control_names.h"
 #include "ui/common/fonts.h"
 #include "ui/common/palette.h"
+#include "ui/windows/simplified_line.h"
 #include "ui/windows/value_range.h"
 
 namespace ks::ui {
@@ -173,6 +174,12 @@ void CurveChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
 
+    // Pooled to one column per device pixel: more points than pixels look no different, and
+    // each costs the antialiased stroke its share.
+    const int pixels = std::max(1, static_cast<int>(plot.width() * devicePixelRatioF()));
+    // Points closer than a fifth of a device pixel to the line drawn are left out.
+    const double tolerance = 0.2 / devicePixelRatioF();
+
     // The band of most players, and its middle, as far as the chart reaches.
     if (!band_.empty()) {
         QPolygonF area, middle;
@@ -192,40 +199,37 @@ void CurveChart::paintEvent(QPaintEvent*) {
         painter.drawPolygon(area);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(typical, 1.5, Qt::DotLine));
-        painter.drawPolyline(middle);
+        painter.drawPolyline(simplifiedLine(middle, tolerance));
     }
 
-    // Pooled to one column per device pixel: more points than pixels look no different, and
-    // each costs the antialiased stroke its share.
-    const int pixels = std::max(1, static_cast<int>(plot.width() * devicePixelRatioF()));
-    const auto pathOf = [&](const ThinnedSeries& s, QPainterPath* spans,
+    const auto lineOf = [&](const ThinnedSeries& s, QPainterPath* spans,
                             std::optional<double> start) {
-        QPainterPath line;
+        QPolygonF line;
         const std::vector<ThinnedSeries::Column> columns = s.columns(weeks, pixels);
         if (start)
-            line.moveTo(xAt(0), yAt(*start));
+            line << QPointF(xAt(0), yAt(*start));
         else if (!columns.empty())
-            line.moveTo(xAt(0), yAt(columns.front().values.last));
+            line << QPointF(xAt(0), yAt(columns.front().values.last));
         for (const ThinnedSeries::Column& c : columns) {
             if (spans)
                 spans->addRect(QRectF(QPointF(xAt(c.from), yAt(c.values.high)),
                                       QPointF(xAt(c.to), yAt(c.values.low)))
                                    .normalized());
-            line.lineTo(xAt(c.to), yAt(c.values.last));
+            line << QPointF(xAt(c.to), yAt(c.values.last));
         }
-        return line;
+        return simplifiedLine(line, tolerance);
     };
     if (expected_ && expected_->count() > 0) {
         painter.setPen(expectedPen);
-        painter.drawPath(pathOf(*expected_, nullptr, 0.0));
+        painter.drawPolyline(lineOf(*expected_, nullptr, 0.0));
     }
     if (!measured_ || count == 0) return;
     QPainterPath spans;
-    const QPainterPath line =
-        pathOf(*measured_, &spans, logarithmic ? std::nullopt : std::optional(0.0));
+    const QPolygonF line =
+        lineOf(*measured_, &spans, logarithmic ? std::nullopt : std::optional(0.0));
     painter.fillPath(spans, measuredFill);
     painter.setPen(QPen(measuredColor, 1.5));
-    painter.drawPath(line);
+    painter.drawPolyline(line);
 }
 
 }  // namespace ks::ui
