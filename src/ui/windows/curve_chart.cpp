@@ -100,9 +100,12 @@ void CurveChart::paintEvent(QPaintEvent*) {
     // Grid and value texts; the zero line stronger; the unit above the values.
     QColor grid = color(ColorRole::WindowFrame);
     grid.setAlpha(50);
+    // Grid lines are one-pixel fills: the raster engine blends them far faster than lines.
+    const auto across = [&](double y, const QColor& c) {
+        painter.fillRect(QRectF(plot.left(), std::round(y), plot.width(), 1), c);
+    };
     for (const double t : ticks) {
-        painter.setPen(QPen(!logarithmic && t == 0 ? color(ColorRole::WindowFrame) : grid, 1));
-        painter.drawLine(QPointF(plot.left(), yAt(t)), QPointF(plot.right(), yAt(t)));
+        across(yAt(t), !logarithmic && t == 0 ? color(ColorRole::WindowFrame) : grid);
         painter.setPen(color(ColorRole::WindowText));
         painter.drawText(QRectF(2, yAt(t) - lineHeight / 2, left - 6, lineHeight),
                          Qt::AlignRight | Qt::AlignVCenter, tickText(t));
@@ -117,8 +120,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
     for (double k = 0; k * yearStep <= years + 1e-9; ++k) {
         const double year = k * yearStep;
         const double at = xAt(year * calendar::kWeeksPerYear);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        painter.fillRect(QRectF(std::round(at), plot.top(), 1, plot.height()), grid);
         if (at + 15 > plot.right() - titleWidth && year > 0) continue;  // room for the title
         painter.setPen(color(ColorRole::WindowText));
         painter.drawText(QRectF(at - 30, plot.bottom() + 1, 60, lineHeight),
@@ -227,7 +229,10 @@ void CurveChart::paintEvent(QPaintEvent*) {
     QPainterPath spans;
     const QPolygonF line =
         lineOf(*measured_, &spans, logarithmic ? std::nullopt : std::optional(0.0));
+    // Upright rectangles on whole columns: no edge to smooth, and smoothing costs a third of it.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(spans, measuredFill);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(measuredColor, 1.5));
     painter.drawPolyline(line);
 }

@@ -45,8 +45,10 @@ constexpr struct {
     int rowHeight = 270;
 } kPlace;
 
-// Repaints during an automatic run: at most 25 a second.
+// Repaints during an automatic run: at most 25 a second, and of the charts, which cost more to
+// paint than all the tables together, about 12.
 constexpr int kRefreshMs = 40;
+constexpr int kChartRefreshMs = 80;
 
 QTableWidget* figureTable(QWidget& parent, const char* name, const QString& accessibleName,
                           TwipsBox place, int columns) {
@@ -206,6 +208,8 @@ EvaluationWindow::EvaluationWindow(GameView& view, QWidget& mainWindow)
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(kRefreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
+    chartTimer_.setSingleShot(true);
+    connect(&chartTimer_, &QTimer::timeout, this, [this] { repaintCharts(); });
     connect(&figures_, &BackgroundFigures::updated, this, [this] { changed(); });
 
     offerOn(mainWindow);
@@ -287,6 +291,20 @@ void EvaluationWindow::refresh() {
                                          e.frequencies[2].value));
     spreadChart_->setAccessibleDescription(
         qstr(e.frequencies[2].label + ": " + e.frequencies[2].value));
+    chartsStale_ = true;
+    repaintCharts();
+}
+
+// At once after a pause, as after a single draw; during a run the latest figures a little later.
+void EvaluationWindow::repaintCharts() {
+    if (!chartsStale_) return;
+    const qint64 since = sinceCharts_.isValid() ? sinceCharts_.elapsed() : kChartRefreshMs;
+    if (since < kChartRefreshMs) {
+        if (!chartTimer_.isActive()) chartTimer_.start(static_cast<int>(kChartRefreshMs - since));
+        return;
+    }
+    chartsStale_ = false;
+    sinceCharts_.start();
     balanceChart_->update();
     bars_->update();
     spreadChart_->update();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -46,12 +47,16 @@ class EvaluationWindow final : public QWidget {
     void refresh();
     void requestBackgroundFigures();
     void showBands();
+    void repaintCharts();
     void closeByGame();
 
     GameView& view_;
     QTimer refreshTimer_;
     BackgroundFigures figures_;
     bool stale_ = true;
+    QTimer chartTimer_;
+    QElapsedTimer sinceCharts_;  // since the charts were last told to repaint
+    bool chartsStale_ = false;
     const QWidget& mainWindow_;
     // Where the user left it, from the top-left corner of the game's area.
     std::optional<QPoint> place_;
