@@ -26,6 +26,7 @@ constexpr qsizetype kKeptLayouts = 64;  // more than the 49 numbers
 // The text from its first filled line on: a box one line high shows its value even when the
 // user put line breaks before it.
 QString fromValueLine(const QString& text) {
+    if (!text.contains(QLatin1Char('\n'))) return text;
     const int skip = firstFilledLine(text);
     return skip == 0 ? text : text.section(QLatin1Char('\n'), skip);
 }
@@ -114,7 +115,11 @@ void TextBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(inside, back_);
     const QRect textArea = textRect();
     if (layoutStale_) layOutText();
-    painter.setClipRect(textArea);
+    // Only a text too long for the box needs the clip, which the painter would set up anew for
+    // each of the dozens of boxes a draw repaints.
+    const QSizeF textSize = laidOut_.size();
+    if (textSize.width() > textArea.width() || textSize.height() > textArea.height())
+        painter.setClipRect(textArea);
     painter.setPen(fore_);
     painter.drawStaticText(textArea.topLeft(), laidOut_);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <set>
 
@@ -160,6 +161,27 @@ TEST_F(MainWindowPlay, Timer1RunsDuringARunAndEveryDrawReachesTheScreen) {
     EXPECT_EQ(watch.draws, draws);  // nothing after "Stop"
     EXPECT_EQ(watch.unpaintedDraws, 0);
     EXPECT_EQ(game.state().drawCount, draws);
+}
+
+// A draw repaints only what changed, and no more of each box than its inside: what the screen
+// shows afterwards is what a repaint of the whole window gives.
+TEST_F(MainWindowPlay, TheScreenAfterDrawsIsTheWholeWindowRepainted) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int n = 1; n <= 12; ++n) click(key(n));
+    random.queue({3, 17, 5, 40, 22, 9, 6});
+    random.queue({1, 2, 30, 31, 32, 33, 12});
+    random.queue({1, 2, 30, 31, 32, 33, 12});  // the same again: nothing to repaint
+    for (int draw = 0; draw < 3; ++draw) {
+        click("Command55");  // "Ziehen"
+        QApplication::processEvents();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage whole = window.grab().toImage();
+        ASSERT_EQ(screen.size(), whole.size());
+        EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32),
+                  whole.convertToFormat(QImage::Format_RGB32))
+            << "draw " << draw;
+    }
 }
 
 TEST_F(MainWindowPlay, OptionClicksLeaveTheTickToTheGame) {
