@@ -2,9 +2,10 @@
 // the 100-year limit halts the run. Beside it, in the same process, an empty 1 ms timer ticking
 // 5200 times beside the shown window: the pace a plain timer would give. Reports the wall time
 // against 5200 ms and against that timer, how late the draws began against their millisecond
-// slots, how many draws reached the screen before the next began, main-thread CPU time per draw,
-// and how quickly a click on "Stop" takes effect during a run; the run again with the window
-// "Auswertung" open beside it.
+// slots, the longest time between two draws with the main thread's CPU time in it (a stall of
+// the program or of the machine), how many draws reached the screen before the next began,
+// main-thread CPU time per draw, and how quickly a click on "Stop" takes effect during a run; the
+// run again with the window "Auswertung" open beside it.
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <algorithm>
@@ -68,6 +69,9 @@ class RunWatch final : public QObject {
 
     void begin(double start) {
         start_ = start;
+        longestGap_ = {};
+        lastDrawCpu_ = threadCpuSeconds();
+        lastDrawEnd_ = start;
         late_.clear();
         scheduleLate_.clear();
         painted_ = 0;
@@ -89,6 +93,13 @@ class RunWatch final : public QObject {
     int restarts() const { return restarts_; }
     int looks() const { return looks_; }
     double lastDrawEnd() const { return lastDrawEnd_; }
+    // The longest time from the end of one draw to the end of the next, and the main thread's
+    // CPU time in it: near the gap itself when the program was busy, near nothing when it waited
+    // for another process or was not given a core.
+    struct Gap {
+        double wallMs = 0, cpuMs = 0;
+    };
+    Gap longestGap() const { return longestGap_; }
     int painted() const { return painted_; }
 
   protected:
@@ -120,7 +131,11 @@ class RunWatch final : public QObject {
         scheduleSlot_ += kSlotSeconds;
         pending_ = true;
         framesSince_ = 0;
-        lastDrawEnd_ = nowSeconds();
+        const double now = nowSeconds(), cpu = threadCpuSeconds();
+        if ((now - lastDrawEnd_) * 1e3 > longestGap_.wallMs)
+            longestGap_ = {(now - lastDrawEnd_) * 1e3, (cpu - lastDrawCpu_) * 1e3};
+        lastDrawEnd_ = now;
+        lastDrawCpu_ = cpu;
     }
 
     static constexpr double kSlotSeconds =
@@ -131,7 +146,8 @@ class RunWatch final : public QObject {
     ks::Game& game_;
     QWidget* window_ = nullptr;
     QTimer* timer_ = nullptr;
-    double start_ = 0, firedAt_ = 0, lastDrawEnd_ = 0, scheduleSlot_ = 0;
+    double start_ = 0, firedAt_ = 0, lastDrawEnd_ = 0, lastDrawCpu_ = 0, scheduleSlot_ = 0;
+    Gap longestGap_;
     std::int64_t drawsAtFire_ = 0;
     std::vector<double> late_;
     int painted_ = 0, framesSince_ = 0, looks_ = 0, restarts_ = 0;
@@ -170,6 +186,9 @@ void hundredYears(ks::ui::Program& program, RunWatch& watch, double emptySeconds
         "", percentile(own, 0.5), percentile(own, 0.99), percentile(own, 1.0), watch.restarts());
     std::printf("%-30s late against slots from Start: median %.3f ms  p99 %.3f ms  max %.3f ms\n",
                 "", percentile(late, 0.5), percentile(late, 0.99), percentile(late, 1.0));
+    const auto gap = watch.longestGap();
+    std::printf("%-30s longest time between two draws: %.3f ms, main-thread CPU in it %.3f ms\n",
+                "", gap.wallMs, gap.cpuMs);
     std::printf("%-30s painted %d/%lld  cpu/draw %.3f ms  timeouts without a draw %d\n", "",
                 watch.painted(), static_cast<long long>(draws),
                 cpu / static_cast<double>(draws) * 1e3, watch.looks());

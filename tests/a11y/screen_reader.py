@@ -910,10 +910,42 @@ def check_evaluation():
         six = classes[0].queryTable()
         figure("'Gewinnklassen', row 'Sechs Richtige'", " | ".join(
             six.getAccessibleAt(5, c).name for c in range(six.nColumns)))
+    check_run_beside_evaluation(table[0])
     key("Escape")
     check("Escape closes 'Auswertung'",
           wait_until(lambda: not has(table[0], pyatspi.STATE_SHOWING), 3))
     wait_until(lambda: [f for f in focused() if f.name == "Ziehen"], 3)
+
+
+def check_run_beside_evaluation(balance_table):
+    """A run beside "Auswertung": its charts describe their figures anew with every update, 25
+    times a second, yet a reader hears of that once, when the run ends, and then reads the
+    figures of the end."""
+    chart = one("Verlauf von Gewinn / Verlust")
+    act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
+    start, stop = one("Start", PUSH), one("Stop", PUSH)
+    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Modus Auto' does not enable 'Start'")
+    act(start, "Press")
+    if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
+        raise Stop("'Start' does not enable 'Stop'")
+    pump(0.3)
+    during = mark()
+    pump(1.0)
+    sent = len(heard) - during
+    check(f"a run beside 'Auswertung' sends at most {MOST_EVENTS} events a second",
+          sent <= MOST_EVENTS, f"{sent}: " + ", ".join(str(e) for e in heard[during:during + 60]))
+    figure("AT-SPI events in a second of a run beside 'Auswertung'", sent)
+    act(stop, "Press")
+    if not wait_until(halted, 10):
+        raise Stop("'Stop' does not stop the run")
+    balance = wait_until(
+        lambda: (b := table_figure(balance_table, "Gewinn / Verlust")) and b in chart.description
+        and b, 3)
+    check("after the run the chart 'Verlauf von Gewinn / Verlust' describes its end",
+          balance, f"{chart.description!r} / {table_figure(balance_table, 'Gewinn / Verlust')!r}")
+    figure("the chart's description after the run", chart.description)
+    act(one("Modus Manuell", pyatspi.ROLE_RADIO_BUTTON), "Press")
 
 
 def text_or_name(acc):

@@ -27,6 +27,10 @@
 //  - QWidgetTextControl::insertFromMimeData() reads the first format of any data
 //    (ui/main/box_editor.cpp);
 //  - below one device pixel to a logical one, parts of a window stay blank (app/screen_fit.cpp).
+// Painting:
+//  - the raster engine hands every blend of more than 95 lines to a pool of threads and waits
+//    for them, which costs the waiting thread more than the blend on a machine with two cores:
+//    the charts draw their grid opaque and their bars unsmoothed (ui/windows/chart_frame.h).
 // The newest Qt these faults were checked on; a macro, since the build note needs it in #if.
 #define KS_QT_FAULTS_CHECKED_ON QT_VERSION_CHECK(6, 4, 2)
 

@@ -90,7 +90,7 @@ ReaderUpdates::~ReaderUpdates() {
 
 void ReaderUpdates::setQuiet(bool quiet) {
     qApp->setProperty(kQuietProperty, quiet);
-    if (!quiet && installed) installed->tellShownAfterQuiet();
+    if (!quiet && installed) installed->tellChangedAfterQuiet();
 }
 
 bool ReaderUpdates::quiet() {
@@ -119,6 +119,11 @@ void ReaderUpdates::receive(QAccessibleEvent* event) {
         case QAccessible::NameChanged:
             // A label tells each new text as its name; a run rewrites dozens a millisecond.
             if (qobject_cast<QLabel*>(event->object()) && quiet()) return;
+            return installed->hold(*event);
+        case QAccessible::DescriptionChanged:
+            // The charts of "Auswertung" describe their figures anew 25 times a second during a
+            // run, and a reader asks back for each: told once, as they stand when the run ends.
+            if (quiet()) return installed->noteDescribedWhileQuiet(*event);
             return installed->hold(*event);
         default:
             return installed->hold(*event);
@@ -184,6 +189,7 @@ void ReaderUpdates::forget(QAccessibleEvent& event) {
     std::erase_if(held_, [gone](const Held& h) { return h.object == gone; });
     untoldEnabled_.erase(gone);
     shownWhileQuiet_.erase(gone);
+    describedWhileQuiet_.erase(gone);
 }
 
 // A widget shown or hidden, a window or a page of the manual, brings its contents along: a reader
@@ -222,7 +228,18 @@ void ReaderUpdates::noteShownWhileQuiet(QAccessibleEvent& event) {
                                  event.type() == QAccessible::ObjectHide);
 }
 
-void ReaderUpdates::tellShownAfterQuiet() {
+void ReaderUpdates::noteDescribedWhileQuiet(QAccessibleEvent& event) {
+    if (QAccessibleInterface* face = event.accessibleInterface())
+        describedWhileQuiet_.insert(QAccessible::uniqueId(face));
+}
+
+void ReaderUpdates::tellChangedAfterQuiet() {
+    for (const QAccessible::Id object : std::exchange(describedWhileQuiet_, {})) {
+        QAccessibleInterface* face = QAccessible::accessibleInterface(object);
+        if (!face || !face->isValid()) continue;
+        QAccessibleEvent event(face, QAccessible::DescriptionChanged);
+        hold(event);
+    }
     const auto noted = std::exchange(shownWhileQuiet_, {});
     for (const auto& [object, wasVisible] : noted) {
         QAccessibleInterface* face = QAccessible::accessibleInterface(object);

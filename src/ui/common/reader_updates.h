@@ -33,9 +33,9 @@ class ReaderUpdates final : public QObject {
 
     // While the game runs, readers are kept quiet: an automatic run rewrites dozens of texts and
     // shows and hides the win notices a thousand times a second, which would flood a screen
-    // reader and slow the run down. Texts tell no changes meanwhile (they stay readable), and of
-    // the windows and widgets shown or hidden only those that ended up otherwise than they were
-    // are told once the quiet ends.
+    // reader and slow the run down. Texts tell no changes meanwhile (they stay readable); of the
+    // windows and widgets shown or hidden only those that ended up otherwise than they were, and
+    // each new description once, are told when the quiet ends.
     static void setQuiet(bool quiet);
     static bool quiet();
     ~ReaderUpdates() override;
@@ -62,7 +62,8 @@ class ReaderUpdates final : public QObject {
     void keepManyEnabledChangesUntold(std::vector<Held>& held);
     static void leaveOutWhatComesWithItsParent(std::vector<Held>& held);
     void noteShownWhileQuiet(QAccessibleEvent& event);
-    void tellShownAfterQuiet();
+    void noteDescribedWhileQuiet(QAccessibleEvent& event);
+    void tellChangedAfterQuiet();
     void tellEnabledStateFirst(const Held& focus);
     static void send(QAccessibleEvent& event);
 
@@ -72,6 +73,8 @@ class ReaderUpdates final : public QObject {
     std::unordered_set<QAccessible::Id> untoldEnabled_;
     // Widgets shown or hidden while quiet, with whether they were visible before.
     std::unordered_map<QAccessible::Id, bool> shownWhileQuiet_;
+    // Widgets whose description changed while quiet.
+    std::unordered_set<QAccessible::Id> describedWhileQuiet_;
 };
 
 }  // namespace ks::ui

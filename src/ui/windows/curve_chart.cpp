@@ -98,9 +98,8 @@ void CurveChart::paintEvent(QPaintEvent*) {
     };
 
     // Grid and value texts; the zero line stronger; the unit above the values.
-    QColor grid = color(ColorRole::WindowFrame);
-    grid.setAlpha(50);
-    // Grid lines are one-pixel fills: the raster engine blends them far faster than lines.
+    const QColor grid = chartGridColour();
+    // Grid lines are one-pixel fills, which the raster engine draws far faster than lines.
     const auto across = [&](double y, const QColor& c) {
         painter.fillRect(QRectF(plot.left(), std::round(y), plot.width(), 1), c);
     };

@@ -65,8 +65,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
     const double slot = plot.width() / kNumbers;
     const auto yAt = [&](double v) { return plot.bottom() - plot.height() * range.position(v); };
 
-    QColor grid = color(ColorRole::WindowFrame);
-    grid.setAlpha(50);
+    const QColor grid = chartGridColour();
     for (const double t : ticks) {
         painter.setPen(grid);
         painter.drawLine(QPointF(plot.left(), yAt(t)), QPointF(plot.right(), yAt(t)));
@@ -92,7 +91,8 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
         QStringLiteral("im Mittel zu erwarten: ") +
             qstr(text::groupThousands(text::formatNumber(std::round(expected * 10) / 10))));
 
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Bars unsmoothed: an upright bar has no slanted edge to smooth, and a smoothed fill as tall
+    // as the chart had Qt hand its blending to other threads and wait for them.
     for (int n = 1; n <= kNumbers; ++n) {
         const double at = plot.left() + slot * (n - 1);
         const auto count = static_cast<double>(counts_[static_cast<std::size_t>(n - 1)]);
@@ -105,6 +105,7 @@ void FrequencyBars::paintEvent(QPaintEvent*) {
                              Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
         }
     }
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(expectedPen);
     painter.drawLine(QPointF(plot.left(), yAt(expected)), QPointF(plot.right(), yAt(expected)));
 }
