@@ -148,11 +148,23 @@ def framed_at(raw, corner, width):
             and pixel(raw, x + 3, y + 2) != bar)
 
 
+def home_the_pointer():
+    """Weston's X11 backend moves its own pointer by how far the X pointer moved between two
+    motion events, from wherever its pointer was, and Xvfb may start the X pointer anywhere (in
+    the middle of the screen here). From the far corner to the near one, both pointers end at the
+    top-left corner, whatever came before, and an X position is a Weston position from then on."""
+    run("xdotool", "mousemove", "1023", "767")
+    time.sleep(0.2)
+    run("xdotool", "mousemove", "0", "0")
+    time.sleep(0.2)
+
+
 # --- the checks ----------------------------------------------------------------------------------
 
 def main():
     check("the program is on the accessibility bus", bool(wait(app, 30)))
     check("the splash window comes up", bool(wait(lambda: window("Kugelsturm"), 15)))
+    home_the_pointer()
     click(SPLASH_START)
     main_window = wait(lambda: window("Kugelsturm") and draw_boxes()[0] is not None, 10)
     if not check("the splash's Start opens the main window", bool(main_window)):
