@@ -228,7 +228,7 @@ void CurveChart::paintEvent(QPaintEvent*) {
     QPainterPath spans;
     const QPolygonF line =
         lineOf(*measured_, &spans, logarithmic ? std::nullopt : std::optional(0.0));
-    // Upright rectangles on whole columns: no edge to smooth, and smoothing costs a third of it.
+    // Upright rectangles on whole columns: no edge to smooth, and unsmoothed they fill faster.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillPath(spans, measuredFill);
     painter.setRenderHint(QPainter::Antialiasing);

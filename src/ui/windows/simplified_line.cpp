@@ -1,6 +1,6 @@
 #include "ui/windows/simplified_line.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,14 +8,14 @@ namespace ks::ui {
 
 namespace {
 
-// The distance of p from the segment a-b.
-double distanceFromSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+// The square of the distance of p from the segment a-b.
+double squaredDistanceFromSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF ab = b - a;
     const double length2 = QPointF::dotProduct(ab, ab);
-    double t = length2 > 0 ? QPointF::dotProduct(p - a, ab) / length2 : 0;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0;
     const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
+    return QPointF::dotProduct(d, d);
 }
 
 }  // namespace
@@ -34,13 +34,13 @@ QPolygonF simplifiedLine(const QPolygonF& points, double tolerance) {
         double farthest = -1;
         qsizetype at = first;
         for (qsizetype i = first + 1; i < last; ++i) {
-            const double d = distanceFromSegment(points[i], points[first], points[last]);
+            const double d = squaredDistanceFromSegment(points[i], points[first], points[last]);
             if (d > farthest) {
                 farthest = d;
                 at = i;
             }
         }
-        if (farthest <= tolerance) continue;
+        if (farthest <= tolerance * tolerance) continue;
         keep[static_cast<std::size_t>(at)] = true;
         spans.emplace_back(first, at);
         spans.emplace_back(at, last);
