@@ -326,7 +326,9 @@ def focus_on(name, role=PUSH):
     except Exception:
         pass
     if not wait_until(lambda: has_focus(target), 2) and tab_to(name, role) is None:
-        raise Stop(f"'{name}' does not take the focus")
+        active = [describe(w) for w in windows() if has(w, pyatspi.STATE_ACTIVE)]
+        raise Stop(f"'{name}' does not take the focus (active windows: {active}, focused: "
+                   f"{[describe(f) for f in focused()]})")
 
 
 def tab_cycle(presses=150):
@@ -524,19 +526,29 @@ def check_win(weeks):
     figure("text/value change events in the winning draw", len(changes(since)))
 
 
-def check_run_stop(rows):
-    """An automatic run, stopped by "Stop": Orca says why and the figures, as the screen shows
-    them, also with all twelve rows, whose win notices come and go all through the run."""
+def automatic_mode():
+    """ "Modus Auto" chosen; returns "Start", enabled by it, and "Stop"."""
     act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
     start, stop = one("Start", PUSH), one("Stop", PUSH)
     if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Modus Auto' does not enable 'Start'")
-    said, began = clock(), time.monotonic()
-    since = mark()
+    return start, stop
+
+
+def press_start(start, stop):
     act(start, "Press")
-    expect_speech(f"the start of an automatic run with {rows}", r"Automatik läuft\.", said, 3)
     if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
         raise Stop("'Start' does not enable 'Stop'")
+
+
+def check_run_stop(rows):
+    """An automatic run, stopped by "Stop": Orca says why and the figures, as the screen shows
+    them, also with all twelve rows, whose win notices come and go all through the run."""
+    start, stop = automatic_mode()
+    said, began = clock(), time.monotonic()
+    since = mark()
+    press_start(start, stop)
+    expect_speech(f"the start of an automatic run with {rows}", r"Automatik läuft\.", said, 3)
     count_events(f"'Start' with {rows}", since, 0.5)
     pump(0.5)
     during, weeks_at = mark(), played()
@@ -922,13 +934,8 @@ def check_run_beside_evaluation(balance_table):
     times a second, yet a reader hears of that once, when the run ends, and then reads the
     figures of the end."""
     chart = one("Verlauf von Gewinn / Verlust")
-    act(one("Modus Auto", pyatspi.ROLE_RADIO_BUTTON), "Press")
-    start, stop = one("Start", PUSH), one("Stop", PUSH)
-    if not wait_until(lambda: has(start, pyatspi.STATE_SENSITIVE), 3):
-        raise Stop("'Modus Auto' does not enable 'Start'")
-    act(start, "Press")
-    if not wait_until(lambda: has(stop, pyatspi.STATE_SENSITIVE), 3):
-        raise Stop("'Start' does not enable 'Stop'")
+    start, stop = automatic_mode()
+    press_start(start, stop)
     pump(0.3)
     during = mark()
     pump(1.0)

@@ -172,16 +172,19 @@ void MainWindow::followEnabledAndShown() {
             focusWhileDisabled_->setFocus(Qt::OtherFocusReason);
         }
     });
-    // Leaving the manual, the keyboard comes back to this window, where it was before.
-    view_.bind(id::GuideWindow, [this, &game, was = false](Prop p) mutable {
-        if (p != Prop::Visible) return;
-        const bool shown = game.control(id::GuideWindow).visible;
-        if (was && !shown && isVisible()) {
-            raise();
-            activateWindow();
-        }
-        was = shown;
-    });
+    // Leaving the manual or "Auswertung", the keyboard comes back to this window, where it was
+    // before: a window manager may leave it nowhere, as openbox now and then did after a run
+    // beside "Auswertung".
+    for (const Id window : {id::GuideWindow, id::EvaluationWindow})
+        view_.bind(window, [this, &game, window, was = false](Prop p) mutable {
+            if (p != Prop::Visible) return;
+            const bool shown = game.control(window).visible;
+            if (was && !shown && isVisible()) {
+                raise();
+                activateWindow();
+            }
+            was = shown;
+        });
 }
 
 // Spoken results, the keys that save a blind player most of the Tab presses, and quiet texts
