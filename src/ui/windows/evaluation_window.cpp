@@ -291,19 +291,16 @@ void EvaluationWindow::refresh() {
                                          e.frequencies[2].value));
     spreadChart_->setAccessibleDescription(
         qstr(e.frequencies[2].label + ": " + e.frequencies[2].value));
-    chartsStale_ = true;
     repaintCharts();
 }
 
-// At once after a pause, as after a single draw; during a run the latest figures a little later.
+// At once after a pause, as after a single draw; during a run the latest figures a little later:
+// a repaint already due shows them, as the charts read their series when they paint.
 void EvaluationWindow::repaintCharts() {
-    if (!chartsStale_) return;
+    if (chartTimer_.isActive()) return;
     const qint64 since = sinceCharts_.isValid() ? sinceCharts_.elapsed() : kChartRefreshMs;
-    if (since < kChartRefreshMs) {
-        if (!chartTimer_.isActive()) chartTimer_.start(static_cast<int>(kChartRefreshMs - since));
-        return;
-    }
-    chartsStale_ = false;
+    if (since < kChartRefreshMs)
+        return chartTimer_.start(static_cast<int>(kChartRefreshMs - since));
     sinceCharts_.start();
     balanceChart_->update();
     bars_->update();

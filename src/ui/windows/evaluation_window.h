@@ -56,7 +56,6 @@ class EvaluationWindow final : public QWidget {
     bool stale_ = true;
     QTimer chartTimer_;
     QElapsedTimer sinceCharts_;  // since the charts were last told to repaint
-    bool chartsStale_ = false;
     const QWidget& mainWindow_;
     // Where the user left it, from the top-left corner of the game's area.
     std::optional<QPoint> place_;
